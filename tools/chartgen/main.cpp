@@ -168,9 +168,8 @@ void drawSidNames(QPainter& p, const std::vector<Airport>& airports, const Fix& 
     }
 }
 
-// The right-hand column: per airport its runways and its SIDs with their shortcuts.
-void drawLegend(QPainter& p, QRectF area, const QString& title,
-                const std::vector<Airport>& airports, const std::vector<Sid>& sids) {
+// The right-hand column's panel and title; returns where its content starts.
+double legendPanel(QPainter& p, QRectF area, const QString& title) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xD8));
     p.drawRect(area);
@@ -184,7 +183,13 @@ void drawLegend(QPainter& p, QRectF area, const QString& title,
     p.setPen(QColor(0x60, 0x60, 0x60));
     p.drawText(QRectF(area.left() + 8, y, area.width() - 10, 14), Qt::AlignLeft,
                QStringLiteral("Kürzel im Routenfeld → SID"));
-    y += 20;
+    return y + 20;
+}
+
+// The right-hand column: per airport its runways and its SIDs with their shortcuts.
+void drawLegend(QPainter& p, QRectF area, const QString& title,
+                const std::vector<Airport>& airports, const std::vector<Sid>& sids) {
+    double y = legendPanel(p, area, title);
     for (std::size_t i = 0; i < airports.size(); ++i) {
         const Airport& a = airports[i];
         p.setPen(a.colour);
@@ -223,6 +228,17 @@ void drawLegend(QPainter& p, QRectF area, const QString& title,
     }
 }
 
+// The window's frame takes the last rows of the picture: only this note goes there.
+void finishSidSheet(QPainter& p, QSize size) {
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setFont(font(9));
+    p.drawText(QRectF(414, size.height() - 52, 150, 12), Qt::AlignLeft,
+               QStringLiteral("Schema – nicht zur Navigation"));
+    p.setPen(QPen(kInk, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
+}
+
 // The ring centre of a marker at (left, top) twips: the ring is 615 twips wide.
 QPointF ringCentre(int leftTw, int topTw) {
     return {(leftTw + 307.5) / 15.0, (topTw + 307.5) / 15.0};
@@ -257,14 +273,7 @@ QImage sidChart(QSize size, const QString& title, const std::vector<Airport>& ai
     drawAirportLabel(p, airports[1], airports[1].centre + QPointF(-26, -8), Qt::AlignRight);
     drawAirportLabel(p, airports[2], airports[2].centre + QPointF(-26, -8), Qt::AlignRight);
     drawLegend(p, QRectF(406, 0, size.width() - 406, size.height()), title, airports, sids);
-    // The window's frame takes the last rows of the picture: only this note goes there.
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setFont(font(9));
-    p.drawText(QRectF(414, size.height() - 52, 150, 12), Qt::AlignLeft,
-               QStringLiteral("Schema – nicht zur Navigation"));
-    p.setPen(QPen(kInk, 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(1, 1, size.width() - 2, size.height() - 2));
+    finishSidSheet(p, size);
     return img;
 }
 
