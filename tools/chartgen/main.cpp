@@ -334,6 +334,260 @@ QImage sidEast() {
     return sidChart(QSize(571, 369), QStringLiteral("SID 25 · 26 · 27"), airports, fixes, sids);
 }
 
+// Berlin Brandenburg (EDDB) today: the runways to scale from their thresholds and, beside
+// each runway of the sheet's direction, its SIDs with their initial climbs. No SID tracks:
+// several of the end fixes have no public coordinates.
+
+struct LatLon {
+    double lat;
+    double lon;
+};
+
+// The airport reference point; the ring is centred on it.
+constexpr LatLon kBerArp{52.361738, 13.502341};
+
+const QColor kNorthRunway(0x0B, 0x4F, 0xA8);
+const QColor kSouthRunway(0xA0, 0x1C, 0x6A);
+const QColor kClimb(0x00, 0x60, 0x20);
+
+// Equirectangular about the reference point, true north up.
+struct Projection {
+    QPointF arpAt;
+    double pxPerKm;
+
+    QPointF operator()(LatLon p) const {
+        constexpr double kmPerDegree = 111.32;
+        const double east =
+            (p.lon - kBerArp.lon) * std::cos(qDegreesToRadians(kBerArp.lat)) * kmPerDegree;
+        const double north = (p.lat - kBerArp.lat) * kmPerDegree;
+        return arpAt + QPointF(east, -north) * pxPerKm;
+    }
+};
+
+struct SidGroup {
+    const char* climb;
+    const char* condition; // when the group applies, or nullptr
+    std::vector<const char*> sids;
+};
+
+struct DepartureRunway {
+    const char* name;
+    LatLon threshold; // where the take-off starts
+    LatLon end;
+    QColor colour;
+    QPointF block; // top left of its SID list
+    std::vector<SidGroup> groups;
+};
+
+// The route box shortcut: the fix's first letter, the SID number and its suffix letter.
+QString sidKey(const char* sid) {
+    const QString s = QString::fromLatin1(sid).toLower();
+    return s.left(1) + s.right(2);
+}
+
+void drawRunway(QPainter& p, const Projection& at, const DepartureRunway& r) {
+    const QPointF from = at(r.threshold);
+    const QPointF to = at(r.end);
+    const QPointF along = (to - from) / std::hypot(to.x() - from.x(), to.y() - from.y());
+    p.setPen(QPen(kInk, 4, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(from, to);
+    // The take-off direction, beyond the far end.
+    const QPointF across(-along.y(), along.x());
+    const QPointF tip = to + along * 24;
+    p.setPen(QPen(r.colour, 1.6));
+    p.drawLine(to + along * 4, tip - along * 5);
+    p.setBrush(r.colour);
+    QPolygonF head;
+    head << tip << tip - along * 7 + across * 4 << tip - along * 7 - across * 4;
+    p.drawPolygon(head);
+    // The designator just short of the threshold.
+    p.setFont(font(12, true));
+    const QPointF c = from - along * 19;
+    label(p, QRectF(c.x() - 20, c.y() - 8, 40, 16), Qt::AlignCenter, QString::fromLatin1(r.name));
+}
+
+// Per climb its SIDs in two columns, each with its shortcut.
+void drawSidBlock(QPainter& p, const DepartureRunway& r) {
+    constexpr double width = 170;
+    constexpr double row = 13;
+    double height = 18;
+    for (const SidGroup& g : r.groups) {
+        height += row + row * double((g.sids.size() + 1) / 2) + 3;
+    }
+    const QRectF box(r.block, QSizeF(width, height + 2));
+    p.setPen(QPen(r.colour, 1));
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF, 0xD8));
+    p.drawRect(box);
+    const double x = box.left() + 6;
+    double y = box.top() + 3;
+    p.setPen(r.colour);
+    p.setFont(font(12, true));
+    p.drawText(QRectF(x, y, width - 12, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("RWY %1").arg(QString::fromLatin1(r.name)));
+    y += 18;
+    for (const SidGroup& g : r.groups) {
+        p.setPen(kClimb);
+        p.setFont(font(10, true, true));
+        QString climb = QStringLiteral("▲ %1").arg(QString::fromUtf8(g.climb));
+        if (g.condition) {
+            climb = QStringLiteral("%1: %2").arg(QString::fromUtf8(g.condition), climb);
+        }
+        p.drawText(QRectF(x, y, width - 12, row), Qt::AlignLeft | Qt::AlignVCenter, climb);
+        y += row;
+        for (std::size_t i = 0; i < g.sids.size(); ++i) {
+            const double cx = x + double(i % 2) * 80;
+            const double cy = y + double(i / 2) * row;
+            p.setFont(font(10, false, true));
+            p.setPen(QColor(0x50, 0x50, 0x50));
+            p.drawText(QRectF(cx, cy, 24, row), Qt::AlignLeft | Qt::AlignVCenter,
+                       sidKey(g.sids[i]));
+            p.setFont(font(10, true, true));
+            p.setPen(r.colour);
+            p.drawText(QRectF(cx + 24, cy, 56, row), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromLatin1(g.sids[i]));
+        }
+        y += row * double((g.sids.size() + 1) / 2) + 3;
+    }
+}
+
+void drawNorthArrow(QPainter& p, QPointF base) {
+    const QPointF tip = base - QPointF(0, 26);
+    p.setPen(QPen(kInk, 1.4));
+    p.drawLine(base, tip + QPointF(0, 6));
+    p.setBrush(kInk);
+    QPolygonF head;
+    head << tip << tip + QPointF(4.5, 9) << tip + QPointF(-4.5, 9);
+    p.drawPolygon(head);
+    p.setFont(font(12, true));
+    p.drawText(QRectF(tip.x() - 10, tip.y() - 17, 20, 16), Qt::AlignCenter, QStringLiteral("N"));
+}
+
+void drawScaleBar(QPainter& p, QPointF left, double pxPerKm) {
+    p.setPen(QPen(kInk, 1.4));
+    const QPointF right = left + QPointF(pxPerKm, 0);
+    p.drawLine(left, right);
+    p.drawLine(left, left - QPointF(0, 4));
+    p.drawLine(right, right - QPointF(0, 4));
+    p.setFont(font(10));
+    p.drawText(QRectF(right.x() + 5, right.y() - 9, 40, 13), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("1 km"));
+}
+
+struct BerSheet {
+    QSize size;
+    const char* title;
+    const char* runways;
+    QPointF ring; // the ring centre, on the reference point
+    double pxPerKm;
+    QPointF northArrow;
+    QPointF scaleBar;
+    std::vector<DepartureRunway> departures;
+};
+
+QImage berChart(const BerSheet& sheet) {
+    QImage img(sheet.size, QImage::Format_RGB32);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    paper(p, sheet.size);
+    const Projection at{sheet.ring, sheet.pxPerKm};
+    for (const DepartureRunway& r : sheet.departures) {
+        drawRunway(p, at, r);
+        drawSidBlock(p, r);
+    }
+    // Where the console's ring goes: nothing else is drawn there.
+    p.setPen(kInk);
+    p.setFont(font(12, true));
+    p.drawText(QRectF(sheet.ring.x() - 18, sheet.ring.y() - 8, 36, 16), Qt::AlignCenter,
+               QStringLiteral("BER"));
+    drawNorthArrow(p, sheet.northArrow);
+    drawScaleBar(p, sheet.scaleBar, sheet.pxPerKm);
+
+    const QRectF area(406, 0, sheet.size.width() - 406, sheet.size.height());
+    double y = legendPanel(p, area, QString::fromUtf8(sheet.title));
+    const double x = area.left() + 8;
+    const double w = area.width() - 14;
+    p.setPen(kSouthRunway);
+    p.setFont(font(12, true));
+    p.drawText(QRectF(x, y, w, 16), Qt::AlignLeft, QStringLiteral("EDDB Brandenburg"));
+    y += 16;
+    p.setPen(kInk);
+    p.setFont(font(11, true, true));
+    p.drawText(QRectF(x, y, w, 15), Qt::AlignLeft, QString::fromLatin1(sheet.runways));
+    y += 24;
+    p.setFont(font(11, true, true));
+    p.drawText(QRectF(x, y, w, 15), Qt::AlignLeft, QStringLiteral("AIRAC 2511 (Stand 2608)"));
+    y += 22;
+    p.setPen(QColor(0x40, 0x40, 0x40));
+    p.setFont(font(10, false, true));
+    const QRectF notes(x, y, w, 120);
+    p.drawText(notes, Qt::AlignLeft | Qt::TextWordWrap,
+               QStringLiteral("Alle SIDs sind RNAV.\n"
+                              "Ohne RNAV: Pistenrichtung\nbis 2200 ft.\n\n"
+                              "▲ Anfangssteigflug"));
+    finishSidSheet(p, sheet.size);
+    return img;
+}
+
+constexpr LatLon kThr06L{52.366724, 13.480928};
+constexpr LatLon kThr24R{52.378409, 13.530214};
+constexpr LatLon kThr06R{52.345440, 13.468435};
+constexpr LatLon kThr24L{52.358431, 13.523175};
+
+// The ring positions are the console's marker for EDDB, in twips.
+QImage ber06() {
+    return berChart({
+        .size = QSize(571, 399),
+        .title = "SID 06L · 06R",
+        .runways = "RWY 06L / 06R",
+        .ring = ringCentre(1943, 2543),
+        .pxPerKm = 42,
+        .northArrow = {30, 56},
+        .scaleBar = {20, 330},
+        .departures =
+            {{"06L",
+              kThr06L,
+              kThr24R,
+              kNorthRunway,
+              {228, 14},
+              {{"5000 ft", nullptr, {"ARSAP4B", "GERGA4B", "LUROS4B", "SUKIP4B", "KISUC1B"}}}},
+             {"06R",
+              kThr06R,
+              kThr24L,
+              kSouthRunway,
+              {228, 206},
+              {{"5000 ft", nullptr, {"ARSAP3Q", "GERGA3Q", "LUROS3Q"}},
+               {"FL80 (RFL ≥ FL120)", nullptr, {"SUKIP3Q", "KISUC1Q"}},
+               {"4000 ft", "falls unable", {"ARSAP3Z", "GERGA3Z", "LUROS3Z"}}}}},
+    });
+}
+
+QImage ber24() {
+    return berChart({
+        .size = QSize(571, 369),
+        .title = "SID 24L · 24R",
+        .runways = "RWY 24R / 24L",
+        .ring = ringCentre(3893, 1943),
+        .pxPerKm = 42,
+        .northArrow = {380, 300},
+        .scaleBar = {250, 300},
+        .departures =
+            {{"24R",
+              kThr24R,
+              kThr06L,
+              kNorthRunway,
+              {10, 12},
+              {{"5000 ft", nullptr, {"ARSAP3A", "LUROS3A", "SUKIP3A", "KISUC1A", "BIKPO1A"}},
+               {"4000 ft", "Alternative", {"ARSAP3M", "LUROS3M", "BIKPO1M"}}}},
+             {"24L",
+              kThr24L,
+              kThr06R,
+              kSouthRunway,
+              {10, 245},
+              {{"5000 ft", nullptr, {"ARSAP4N", "GERGA4N", "LUROS4N", "SUKIP4N", "KISUC1N"}}}}},
+    });
+}
+
 // The Berlin radar sector: its outline, the three control zones, and the levels
 // agreed at the sector boundary.
 QImage sector() {
@@ -460,8 +714,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const std::pair<const char*, QImage> charts[] = {
-        {"sidwest.png", sidWest()}, {"sideast.png", sidEast()}, {"edbb.png", sector()}};
+    const std::pair<const char*, QImage> charts[] = {{"sidwest.png", sidWest()},
+                                                     {"sideast.png", sidEast()},
+                                                     {"edbb.png", sector()},
+                                                     {"ber06.png", ber06()},
+                                                     {"ber24.png", ber24()}};
     for (const auto& [name, image] : charts) {
         const QString path = out.filePath(QString::fromLatin1(name));
         if (!image.save(path)) {
