@@ -99,6 +99,7 @@ int runDesktop(int argc, char** argv) {
     }
     Console console(platform);
     console.setServiceTable(ServiceAddresses::Table::Live);
+    console.setProfile(AirportProfiles::Kind::Today);
     console.onEnded = [] {
         QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     };

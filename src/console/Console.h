@@ -4,6 +4,7 @@
 #include "automation/InputSimulation.h"
 #include "automation/QuickReplies.h"
 #include "console/Lifecycle.h"
+#include "core/AirportProfile.h"
 #include "core/ChartWindow.h"
 #include "core/ConsoleState.h"
 #include "core/DataFiles.h"
@@ -31,6 +32,8 @@
 #include "panels/IlsInfo.h"
 #include "platform/Form.h"
 #include "platform/Platform.h"
+#include "profiles/ClassicProfile.h"
+#include "profiles/TodayProfile.h"
 #include "strips/CallsignBox.h"
 #include "strips/CallsignCommands.h"
 #include "strips/CallsignLookups.h"
@@ -115,6 +118,10 @@ class Console {
     const ServiceAddresses& services() const { return services_; }
     // The desktop program talks to today's services; scripts start on the classic ones.
     void setServiceTable(ServiceAddresses::Table table) { services_.setTable(table); }
+    // The desktop program is set up for Berlin today; scripts start on the classic world.
+    // A "profile=" line of services.txt overrides either.
+    void setProfile(AirportProfiles::Kind kind) { profiles_.setBuiltin(kind); }
+    const AirportProfiles& profiles() const { return profiles_; }
 
   private:
     // Ends the program after the shut-down steps.
@@ -133,6 +140,9 @@ class Console {
     StateFields fields_;
     Download download_;
     ServiceAddresses services_;
+    ClassicProfile classicProfile_;
+    TodayProfile todayProfile_;
+    AirportProfiles profiles_;
     Whazzup whazzup_;
     OnlineControllers onlineControllers_;
     FlightPlan flightPlan_;

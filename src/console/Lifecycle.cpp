@@ -1,7 +1,10 @@
 #include "console/Lifecycle.h"
 
+#include "core/AirportProfile.h"
 #include "core/ChartWindow.h"
 #include "core/ConsoleState.h"
+#include "core/DataFiles.h"
+#include "core/DefaultFiles.h"
 #include "core/DisplayModes.h"
 #include "core/GroundInfoWindow.h"
 #include "core/MainWindow.h"
@@ -9,6 +12,7 @@
 #include "core/Text.h"
 #include "core/WeatherState.h"
 #include "flightlog/TodaysFlightsWindow.h"
+#include "platform/MessageBoxService.h"
 #include "platform/ScreenInfo.h"
 #include "strips/SidCharts.h"
 #include "strips/Squawk.h"
@@ -27,9 +31,11 @@ constexpr double kFirstLetter = 1;
 
 Lifecycle::Lifecycle(Windows windows, ConsoleState& state, WeatherState& weather,
                      ScreenInfo& screen, Squawk& squawk, SidCharts& charts,
+                     const AirportProfiles& profile, StartFiles startFiles,
                      std::function<void()> endProgram)
     : win_(windows), state_(state), weather_(weather), screen_(screen), squawk_(squawk),
-      sidCharts_(charts), endProgram_(std::move(endProgram)) {
+      sidCharts_(charts), profile_(profile), startFiles_(std::move(startFiles)),
+      endProgram_(std::move(endProgram)) {
     win_.main.Check1.onClick = [this] { Check1_Click(); };
 }
 
@@ -45,7 +51,7 @@ void Lifecycle::Form_Load() {
     // Start values, in place before squawk.txt is read so that they survive a short file.
     state_ = ConsoleState{};
     weather_ = WeatherState{};
-    weather_.atisStation = QStringLiteral("EDDT");
+    weather_.atisStation = profile_->homeStation();
     weather_.letterIndex = kFirstLetter;
     weather_.voiceServer = kDefaultVoiceServer;
 
@@ -57,6 +63,8 @@ void Lifecycle::Form_Load() {
     w.Label11.setVisible(false);
 
     w.Label18.setCaption(text::left(weather_.voiceServer, 6));
+    w.Command41.setToolTip(profile_->overviewToolTip());
+    w.Command6.setToolTip(profile_->ilsToolTip());
 
     // Above all other windows, whatever Check1 says.
     f.setTopMost(true);
@@ -84,8 +92,25 @@ void Lifecycle::Form_Load() {
     win_.charts.form.load();
     sidCharts_.loadPictures();
 
+    writeStartFiles();
+
     startDesignTimers(w);
     f.setVisible(true);
+}
+
+void Lifecycle::writeStartFiles() {
+    QStringList written;
+    for (const DefaultFile* file : profile_->filesAtStart(startFiles_.builtin)) {
+        if (startFiles_.files.exists(file->name)) {
+            continue;
+        }
+        if (startFiles_.files.replaceFile(file->name, file->lines)) {
+            written.append(file->name);
+        }
+    }
+    if (!written.isEmpty()) {
+        startFiles_.messages.show(profile_->filesAtStartMessage(written));
+    }
 }
 
 void Lifecycle::Check1_Click() {

@@ -115,6 +115,7 @@ StateFields::StateFields(ConsoleState& s, WeatherState& w, const MainWindow& f) 
 
     const char* ws = "WeatherState";
     add(ws, "metarTail", w, &WeatherState::metarTail);
+    add(ws, "metarReport", w, &WeatherState::metarReport);
     add(ws, "requestIcao", w, &WeatherState::requestIcao);
     add(ws, "noaaKey", w, &WeatherState::noaaKey);
     add(ws, "previousTimeBox", w, &WeatherState::previousTimeBox);

@@ -9,6 +9,8 @@ namespace vellaro {
 // controls' own texts and are read and written there.
 struct WeatherState {
     QString metarTail;
+    // The last decoded report, whole and normalised; empty after one that failed.
+    QString metarReport;
     QString requestIcao;
     QString noaaKey;
     QString previousTimeBox;

@@ -1,5 +1,6 @@
 #include "network/OnlineControllers.h"
 
+#include "core/AirportProfile.h"
 #include "core/ConsoleState.h"
 #include "core/DefaultFiles.h"
 #include "core/Download.h"
@@ -13,7 +14,9 @@ namespace {
 
 constexpr int kPanelHidden = 6480;
 
-const DefaultFile& controlFile() {
+} // namespace
+
+const DefaultFile& OnlineControllers::defaultFile() {
     static const DefaultFile file{
         QStringLiteral("control.txt"),
         {QStringLiteral("EDDT_GND"), QStringLiteral("EDDT_TWR"), QStringLiteral("EDDI_GND"),
@@ -30,11 +33,11 @@ const DefaultFile& controlFile() {
     return file;
 }
 
-} // namespace
-
 OnlineControllers::OnlineControllers(MainWindow& w, ConsoleState& state, const DataFiles& files,
-                                     const Download& download, Whazzup& whazzup)
-    : w_(w), state_(state), files_(files), download_(download), whazzup_(whazzup) {
+                                     const Download& download, Whazzup& whazzup,
+                                     const AirportProfiles& profile)
+    : w_(w), state_(state), files_(files), download_(download), whazzup_(whazzup),
+      profile_(profile) {
     w_.Command3.onClick = [this] { Command3_Click(); };
     w_.Timer4.onTimer = [this] { Timer4_Timer(); };
     w_.Text21.onDblClick = [this] { Text21_DblClick(); };
@@ -57,8 +60,8 @@ void OnlineControllers::Command3_Click() {
         return;
     }
     panel.setText(QString());
-    const DefaultFileRead r =
-        readOrCreate(files_, controlFile(), [&panel](const QString& m) { panel.setText(m); });
+    const DefaultFileRead r = readOrCreate(files_, profile_->builtin(defaultFile()),
+                                           [&panel](const QString& m) { panel.setText(m); });
     for (const QString& station : r.lines) {
         getcontroller(station);
     }

@@ -4,7 +4,9 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class DataFiles;
+struct DefaultFile;
 class Download;
 class MainWindow;
 class Whazzup;
@@ -15,7 +17,10 @@ struct ConsoleState;
 class OnlineControllers {
   public:
     OnlineControllers(MainWindow& window, ConsoleState& state, const DataFiles& files,
-                      const Download& download, Whazzup& whazzup);
+                      const Download& download, Whazzup& whazzup, const AirportProfiles& profile);
+
+    // control.txt as the console writes it when it is missing.
+    static const DefaultFile& defaultFile();
 
     void Command3_Click();
     // Appends the station's line to the panel when it occurs in the status text.
@@ -32,6 +37,7 @@ class OnlineControllers {
     const DataFiles& files_;
     const Download& download_;
     Whazzup& whazzup_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

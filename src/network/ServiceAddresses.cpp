@@ -2,6 +2,7 @@
 
 #include "core/DataFiles.h"
 #include "core/Download.h"
+#include "core/ServiceSettings.h"
 #include "core/Text.h"
 #include "network/AnswerAdapters.h"
 
@@ -135,15 +136,7 @@ ServiceAddresses::Address ServiceAddresses::address(Service service) const {
 }
 
 QStringList ServiceAddresses::settings(const QString& key) const {
-    QStringList values;
-    const auto r = files_.readLines(QStringLiteral("services.txt"));
-    for (const QString& line : r.lines) {
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && line.left(eq).trimmed() == key) {
-            values.append(line.mid(eq + 1).trimmed());
-        }
-    }
-    return values;
+    return serviceSettings(files_, key);
 }
 
 QString ServiceAddresses::proControllerMacroFile(const QString& platformPath) const {

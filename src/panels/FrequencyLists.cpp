@@ -1,5 +1,6 @@
 #include "panels/FrequencyLists.h"
 
+#include "core/AirportProfile.h"
 #include "core/ConsoleState.h"
 #include "core/DataFiles.h"
 #include "core/DefaultFiles.h"
@@ -21,7 +22,9 @@ QString createdMessage(const QString& name) {
         .arg(name);
 }
 
-const DefaultFile& freq1() {
+} // namespace
+
+const DefaultFile& FrequencyLists::freq1() {
     static const DefaultFile file{QStringLiteral("freq1.txt"),
                                   {QStringLiteral("APP 119.625"), QStringLiteral("CTR 123.225"),
                                    QStringLiteral("DEP 120.625"), QStringLiteral("DIR 136.100"),
@@ -32,7 +35,7 @@ const DefaultFile& freq1() {
     return file;
 }
 
-const DefaultFile& freq2() {
+const DefaultFile& FrequencyLists::freq2() {
     static const DefaultFile file{
         QStringLiteral("freq2.txt"),
         {QStringLiteral("TXL TWR 124.525"), QStringLiteral("TXL GND 121.925"),
@@ -41,21 +44,19 @@ const DefaultFile& freq2() {
     return file;
 }
 
-} // namespace
-
 FrequencyLists::FrequencyLists(MainWindow& w, ConsoleState& state, const DataFiles& files,
-                               MessageBoxService& messages)
-    : w_(w), state_(state), files_(files), messages_(messages) {
+                               MessageBoxService& messages, const AirportProfiles& profile)
+    : w_(w), state_(state), files_(files), messages_(messages), profile_(profile) {
     w.Command1.onClick = [this] { Command1_Click(); };
     w.Command2.onClick = [this] { Command2_Click(); };
 }
 
 void FrequencyLists::Command1_Click() {
-    step(freq1(), w_.Label5, state_.atcLineIndex);
+    step(profile_->builtin(freq1()), w_.Label5, state_.atcLineIndex);
 }
 
 void FrequencyLists::Command2_Click() {
-    step(freq2(), w_.Label7, state_.conLineIndex);
+    step(profile_->builtin(freq2()), w_.Label7, state_.conLineIndex);
 }
 
 void FrequencyLists::step(const DefaultFile& file, Label& label, int& shown) {

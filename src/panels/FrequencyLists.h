@@ -4,6 +4,7 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class DataFiles;
 class Label;
 class MainWindow;
@@ -15,7 +16,11 @@ struct DefaultFile;
 class FrequencyLists {
   public:
     FrequencyLists(MainWindow& window, ConsoleState& state, const DataFiles& files,
-                   MessageBoxService& messages);
+                   MessageBoxService& messages, const AirportProfiles& profile);
+
+    // freq1.txt and freq2.txt as the console writes them when they are missing.
+    static const DefaultFile& freq1();
+    static const DefaultFile& freq2();
 
     void Command1_Click();
     void Command2_Click();
@@ -28,6 +33,7 @@ class FrequencyLists {
     ConsoleState& state_;
     const DataFiles& files_;
     MessageBoxService& messages_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

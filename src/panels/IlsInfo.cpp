@@ -1,14 +1,13 @@
 #include "panels/IlsInfo.h"
 
+#include "core/AirportProfile.h"
 #include "core/ConsoleState.h"
 #include "core/DefaultFiles.h"
 #include "core/MainWindow.h"
 
 namespace vellaro {
 
-namespace {
-
-const DefaultFile& ilsFile() {
+const DefaultFile& IlsInfo::defaultFile() {
     static const DefaultFile file{
         QStringLiteral("ils.txt"),
         {QStringLiteral("Berlin Tegel:"),
@@ -32,10 +31,9 @@ const DefaultFile& ilsFile() {
     return file;
 }
 
-} // namespace
-
-IlsInfo::IlsInfo(MainWindow& w, ConsoleState& state, const DataFiles& files)
-    : w_(w), state_(state), files_(files) {
+IlsInfo::IlsInfo(MainWindow& w, ConsoleState& state, const DataFiles& files,
+                 const AirportProfiles& profile)
+    : w_(w), state_(state), files_(files), profile_(profile) {
     w.Command6.onClick = [this] { Command6_Click(); };
 }
 
@@ -53,8 +51,8 @@ void IlsInfo::Command6_Click() {
 
 void IlsInfo::loadils() {
     w_.Text21.setText(QString());
-    const auto r =
-        readOrCreate(files_, ilsFile(), [this](const QString& m) { w_.Text21.setText(m); });
+    const auto r = readOrCreate(files_, profile_->builtin(defaultFile()),
+                                [this](const QString& m) { w_.Text21.setText(m); });
     if (r.read()) {
         QString shown;
         for (const QString& line : r.lines) {

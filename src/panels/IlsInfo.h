@@ -2,7 +2,9 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class DataFiles;
+struct DefaultFile;
 class MainWindow;
 struct ConsoleState;
 
@@ -14,7 +16,11 @@ inline constexpr int kInfoPanelHiddenTop = 6480;
 // "ILS-Info": the ILS data of ils.txt in the information panel.
 class IlsInfo {
   public:
-    IlsInfo(MainWindow& window, ConsoleState& state, const DataFiles& files);
+    IlsInfo(MainWindow& window, ConsoleState& state, const DataFiles& files,
+            const AirportProfiles& profile);
+
+    // ils.txt as the console writes it when it is missing.
+    static const DefaultFile& defaultFile();
 
     void Command6_Click();
     // Fills the panel from ils.txt; a missing file is written and announced in the panel.
@@ -24,6 +30,7 @@ class IlsInfo {
     MainWindow& w_;
     ConsoleState& state_;
     const DataFiles& files_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

@@ -47,6 +47,7 @@ Session::Table Session::commands() {
         {"fail", 2, "fail \"part\"", false, &Session::cmdFail},
         {"busy", 2, "busy true/false", false, &Session::cmdBusy},
         {"services", 2, "services classic/live", false, &Session::cmdServices},
+        {"profile", 2, "profile classic/today", false, &Session::cmdProfile},
         {"atc-client", 2, "atc-client on/off", false, &Session::cmdAtcClient},
         {"atc-answer", 3, "atc-answer \"request\" \"answer\"", false, &Session::cmdAtcAnswer},
         {"atc-push", 2, "atc-push \"line\"", false, &Session::cmdAtcPush},

@@ -80,6 +80,7 @@ class Session {
     void cmdFail(const Words& w);
     void cmdBusy(const Words& w);
     void cmdServices(const Words& w);
+    void cmdProfile(const Words& w);
     void applyServiceTable();
     void cmdAtcClient(const Words& w);
     void cmdAtcAnswer(const Words& w);
@@ -170,6 +171,7 @@ class Session {
     QString macroFile_;
     bool readOnly_ = false;
     bool liveServices_ = false;
+    bool todayProfile_ = false;
     int messagesChecked_ = 0;
     std::unique_ptr<fake::Services> services_;
     std::unique_ptr<Console> console_;

@@ -216,9 +216,23 @@ void Session::cmdServices(const Words& w) {
     }
 }
 
+void Session::cmdProfile(const Words& w) {
+    const QString which = w[1].text.toLower();
+    if (w[1].quoted || (which != QLatin1String("classic") && which != QLatin1String("today"))) {
+        error(line_, QStringLiteral("not classic or today: %1").arg(w[1].text));
+        return;
+    }
+    todayProfile_ = which == QLatin1String("today");
+    if (console_) {
+        applyServiceTable();
+    }
+}
+
 void Session::applyServiceTable() {
     console_->setServiceTable(liveServices_ ? ServiceAddresses::Table::Live
                                             : ServiceAddresses::Table::Classic);
+    console_->setProfile(todayProfile_ ? AirportProfiles::Kind::Today
+                                       : AirportProfiles::Kind::Classic);
 }
 
 void Session::cmdAtcClient(const Words& w) {

@@ -1,5 +1,6 @@
 #include "strips/RouteBox.h"
 
+#include "core/AirportProfile.h"
 #include "core/ChartWindow.h"
 #include "core/ConsoleState.h"
 #include "core/DefaultFiles.h"
@@ -22,8 +23,10 @@ constexpr int kMaxShortcutDepth = 8;
 } // namespace
 
 RouteBox::RouteBox(MainWindow& window, ConsoleState& state, StripRows& rows, SidCharts& charts,
-                   const DataFiles& files, MessageBoxService& messages)
-    : w_(window), state_(state), rows_(rows), charts_(charts), files_(files), messages_(messages) {
+                   const DataFiles& files, MessageBoxService& messages,
+                   const AirportProfiles& profile)
+    : w_(window), state_(state), rows_(rows), charts_(charts), files_(files), messages_(messages),
+      profile_(profile) {
     for (int n = 0; n < kStripRows; ++n) {
         TextBox& box = w_.Text9[n];
         box.onChange = [this, n] { Text9_Change(n); };
@@ -112,8 +115,8 @@ void RouteBox::shortcut() {
     if (shortcutDepth_ >= kMaxShortcutDepth) {
         return;
     }
-    const DefaultFileRead r =
-        readOrCreate(files_, defaultFile(), [this](const QString& m) { messages_.show(m); });
+    const DefaultFileRead r = readOrCreate(files_, profile_->builtin(defaultFile()),
+                                           [this](const QString& m) { messages_.show(m); });
     if (!r.read()) {
         return;
     }

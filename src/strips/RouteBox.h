@@ -2,6 +2,7 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class DataFiles;
 class MainWindow;
 class MessageBoxService;
@@ -15,7 +16,7 @@ struct DefaultFile;
 class RouteBox {
   public:
     RouteBox(MainWindow& window, ConsoleState& state, StripRows& rows, SidCharts& charts,
-             const DataFiles& files, MessageBoxService& messages);
+             const DataFiles& files, MessageBoxService& messages, const AirportProfiles& profile);
 
     void Text9_Change(int n);
     void Text9_DblClick(int n);
@@ -35,6 +36,7 @@ class RouteBox {
     SidCharts& charts_;
     const DataFiles& files_;
     MessageBoxService& messages_;
+    const AirportProfiles& profile_;
     // Set by shortcut when it expanded the box; cleared by every route box change.
     bool found_ = false;
     // Expansions that expand again nest; a file whose shortcuts lead round in a

@@ -1,5 +1,6 @@
 #include "strips/SidCharts.h"
 
+#include "core/AirportProfile.h"
 #include "core/ChartWindow.h"
 #include "core/DataFiles.h"
 #include "core/MainWindow.h"
@@ -9,13 +10,18 @@
 namespace vellaro {
 
 SidCharts::SidCharts(ChartWindow& charts, MainWindow& window, const DataFiles& files,
-                     PictureLoader& pictures)
-    : charts_(charts), w_(window), files_(files), pictures_(pictures) {
+                     PictureLoader& pictures, const AirportProfiles& profile)
+    : charts_(charts), w_(window), files_(files), pictures_(pictures), profile_(profile) {
     charts_.Picture1.onClick = [this] { Picture1_Click(); };
     charts_.Picture2.onClick = [this] { Picture2_Click(); };
 }
 
 void SidCharts::loadPictures() {
+    // The profile's own charts stand in the boxes' design sizes until a file replaces them.
+    for (const auto& [box, name] : {std::pair{&charts_.Picture1, profile_->westChart()},
+                                    std::pair{&charts_.Picture2, profile_->eastChart()}}) {
+        box->setBuiltinPicture(name, box->pictureWidth(), box->pictureHeight());
+    }
     const std::pair<PictureBox*, const char*> files[] = {{&charts_.Picture1, "sidwest.bmp"},
                                                          {&charts_.Picture2, "sideast.bmp"},
                                                          {&charts_.Picture3, "edbb.bmp"}};
@@ -53,15 +59,7 @@ void SidCharts::sectorChart() {
 void SidCharts::airportMarkers(const QString& remarks) {
     charts_.Shape1.setVisible(false);
     charts_.Shape2.setVisible(false);
-    struct Ring {
-        const char* airport;
-        int left1, top1; // Shape1 on the east chart
-        int left2, top2; // Shape2 on the west chart
-    };
-    static constexpr Ring rings[] = {{"EDDT", 2760, 1080, 2700, 1080},
-                                     {"EDDI", 3550, 2450, 3480, 2580},
-                                     {"EDDB", 4320, 3960, 4240, 4100}};
-    for (const Ring& r : rings) {
+    for (const AirportProfile::Ring& r : profile_->airportRings()) {
         if (remarks.endsWith(QLatin1String(r.airport))) {
             charts_.Shape1.setVisible(true);
             charts_.Shape2.setVisible(true);

@@ -4,6 +4,7 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class ChartWindow;
 class DataFiles;
 class MainWindow;
@@ -14,9 +15,10 @@ class PictureLoader;
 class SidCharts {
   public:
     SidCharts(ChartWindow& charts, MainWindow& window, const DataFiles& files,
-              PictureLoader& pictures);
+              PictureLoader& pictures, const AirportProfiles& profile);
 
-    // Loads the three chart pictures from the data folder; a missing one keeps the built-in chart.
+    // Loads the three chart pictures from the data folder; a missing one keeps the
+    // profile's built-in chart.
     void loadPictures();
     // Shows Form5 with the SID chart of the landing runway, placed under the main window.
     void sidChartDisplay();
@@ -38,6 +40,7 @@ class SidCharts {
     MainWindow& w_;
     const DataFiles& files_;
     PictureLoader& pictures_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

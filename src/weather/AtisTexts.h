@@ -4,7 +4,10 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class Clipboard;
+class DataFiles;
+struct AtisInputs;
 class MainWindow;
 class OkFlash;
 struct WeatherState;
@@ -12,8 +15,8 @@ struct WeatherState;
 // Tower, approach and radar ATIS texts.
 class AtisTexts {
   public:
-    AtisTexts(MainWindow& window, const WeatherState& weather, Clipboard& clipboard,
-              OkFlash& flash);
+    AtisTexts(MainWindow& window, const WeatherState& weather, Clipboard& clipboard, OkFlash& flash,
+              const DataFiles& files, const AirportProfiles& profile);
 
     // Tower ATIS onto the clipboard, or nothing when station or direction has no text.
     void abc1();
@@ -30,11 +33,15 @@ class AtisTexts {
 
   private:
     void afterButton();
+    // The weather block as the profile's texts read it.
+    AtisInputs inputs() const;
 
     MainWindow& w_;
     const WeatherState& weather_;
     Clipboard& clipboard_;
     OkFlash& flash_;
+    const DataFiles& files_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

@@ -1,5 +1,6 @@
 #include "weather/MetarDecoder.h"
 
+#include "core/AirportProfile.h"
 #include "core/Conventions.h"
 #include "core/MainWindow.h"
 #include "core/Text.h"
@@ -13,26 +14,10 @@ namespace vellaro {
 using text::mid;
 
 MetarDecoder::MetarDecoder(MainWindow& window, MiniInfoWindow& mini, Clipboard& clipboard,
-                           WeatherState& weather)
-    : w_(window), mini_(mini), clipboard_(clipboard), weather_(weather) {
+                           WeatherState& weather, const AirportProfiles& profile)
+    : w_(window), mini_(mini), clipboard_(clipboard), weather_(weather), profile_(profile) {
     w_.Command18.onClick = [this] { decodeMetar(); };
     w_.Text3.onChange = [this] { Text3_Change(); };
-}
-
-QString MetarDecoder::transitionLevelFor(double q) {
-    if (q <= 978) {
-        return QStringLiteral("TL80");
-    }
-    if (q >= 979 && q <= 1013) {
-        return QStringLiteral("TL70");
-    }
-    if (q >= 1014 && q < 1047) {
-        return QStringLiteral("TL60");
-    }
-    if (q >= 1047 && q <= 1052) {
-        return QStringLiteral("TL50");
-    }
-    return {};
 }
 
 QString MetarDecoder::inchesFor(const QString& qnhText) {
@@ -65,8 +50,10 @@ void MetarDecoder::decodeMetar() {
         qnh.setText(QStringLiteral("Err"));
         w_.Text4.setText(QString());
         w_.Text5.setText(QString());
+        weather_.metarReport.clear();
         return;
     }
+    weather_.metarReport = t;
 
     w_.Text6.setText(mid(t, 8, 2) + QLatin1Char(':') + mid(t, 10, 2));
     dir.setText(mid(t, 14, 3));
@@ -82,7 +69,7 @@ void MetarDecoder::decodeMetar() {
         }
     }
 
-    const QString level = transitionLevelFor(text::numericValue(qnh.text()));
+    const QString level = profile_->transitionLevel(text::numericValue(qnh.text()), q > 0);
     if (!level.isEmpty()) {
         w_.Label2.setCaption(level);
     }

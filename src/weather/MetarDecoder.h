@@ -4,6 +4,7 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class Clipboard;
 class MainWindow;
 class MiniInfoWindow;
@@ -13,7 +14,7 @@ struct WeatherState;
 class MetarDecoder {
   public:
     MetarDecoder(MainWindow& window, MiniInfoWindow& mini, Clipboard& clipboard,
-                 WeatherState& weather);
+                 WeatherState& weather, const AirportProfiles& profile);
 
     // Command18_Click, the "ATIS" button: decodes the METAR on the clipboard into the weather
     // block.
@@ -23,8 +24,6 @@ class MetarDecoder {
     // The QNH box changed: the altimeter in inches follows.
     void Text3_Change();
 
-    // The transition level for a QNH in hectopascals; empty where the table has none.
-    static QString transitionLevelFor(double qnh);
     // The six characters the inches label shows for a QNH box text.
     static QString inchesFor(const QString& qnhText);
 
@@ -33,6 +32,7 @@ class MetarDecoder {
     MiniInfoWindow& mini_;
     Clipboard& clipboard_;
     WeatherState& weather_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

@@ -1,6 +1,8 @@
 #include "weather/Overview.h"
 
+#include "core/AirportProfile.h"
 #include "core/ConsoleState.h"
+#include "core/DataFiles.h"
 #include "core/DefaultFiles.h"
 #include "core/Download.h"
 #include "core/MainWindow.h"
@@ -19,7 +21,9 @@ constexpr int kPanelHidden = 9120;
 constexpr int kLevelTop = 630;
 constexpr int kLevelTopUnderPanel = 1080;
 
-const DefaultFile& metarFile() {
+} // namespace
+
+const DefaultFile& Overview::defaultFile() {
     static const DefaultFile file{
         QStringLiteral("metar.txt"),
         {QStringLiteral("EDDT"), QStringLiteral("EDDI"), QStringLiteral("EDDB"), QString(),
@@ -36,6 +40,8 @@ const DefaultFile& metarFile() {
     return file;
 }
 
+namespace {
+
 const QString kTimeoutText = QStringLiteral("Timeout!\r\nDer Metar ist z.Z. nicht erreichbar.\r\n"
                                             "Bitte probieren Sie es etwas später noch einmal.");
 
@@ -43,9 +49,9 @@ const QString kTimeoutText = QStringLiteral("Timeout!\r\nDer Metar ist z.Z. nich
 
 Overview::Overview(MainWindow& window, ConsoleState& state, WeatherState& weather,
                    const DataFiles& files, MessageBoxService& messages, const Download& download,
-                   const ServiceAddresses& services)
+                   const ServiceAddresses& services, const AirportProfiles& profile)
     : w_(window), state_(state), weather_(weather), files_(files), messages_(messages),
-      download_(download), services_(services) {
+      download_(download), services_(services), profile_(profile) {
     w_.Command41.onClick = [this] { Command41_Click(); };
     w_.Text19.onDblClick = [this] { Text19_DblClick(); };
 }
@@ -66,9 +72,10 @@ void Overview::Command41_Click() {
     TextBox& panel = w_.Text19;
 
     // A missing file is written and announced; the run goes on with the defaults.
+    const DefaultFile& metarFile = profile_->builtin(defaultFile());
     const DefaultFileRead r =
-        readOrCreate(files_, metarFile(), [this](const QString& m) { messages_.show(m); });
-    QStringList codes = r.read() ? r.lines : r.wasMissing() ? metarFile().lines : QStringList();
+        readOrCreate(files_, metarFile, [this](const QString& m) { messages_.show(m); });
+    QStringList codes = r.read() ? r.lines : r.wasMissing() ? metarFile.lines : QStringList();
     while (codes.size() < 3) {
         codes.append(QString());
     }
@@ -102,25 +109,12 @@ void Overview::Command41_Click() {
         if (p != 0) {
             w.metarExtract = metar::normalise(text::mid(all, p, 100));
         }
-        // All three lines follow the first airport's wind; 180 still counts as east.
-        if (text::numericValue(text::mid(w.metarExtract, 14, 3)) <= 180) {
-            s.overviewRunway1 = QStringLiteral("LA=08L TO=08R");
-            s.overviewRunway2 = QStringLiteral("RWY 09R");
-            s.overviewRunway3 = QStringLiteral("RWY 07R");
-        } else {
-            s.overviewRunway1 = QStringLiteral("LA=26R TO=26L");
-            s.overviewRunway2 = QStringLiteral("RWY 27L");
-            s.overviewRunway3 = QStringLiteral("RWY 25L");
-        }
-        if (a1 != QLatin1String("EDDT")) {
-            s.overviewRunway1.clear();
-        }
-        if (a2 != QLatin1String("EDDI")) {
-            s.overviewRunway2.clear();
-        }
-        if (a3 != QLatin1String("EDDB")) {
-            s.overviewRunway3.clear();
-        }
+        // The runway texts of the profile, from the first airport's extract or each
+        // line's own; rwy.txt is read when a profile asks for it, and never written here.
+        const QString firstExtract = w.metarExtract;
+        const auto rwyLines = [this] { return files_.readLines(QStringLiteral("rwy.txt")).lines; };
+        s.overviewRunway1 =
+            profile_->overviewRunways(1, a1, w.metarExtract, firstExtract, rwyLines);
         QStringList proxied;
         for (const QString& code : {a1, a2, a3}) {
             const QString by = reportedBy(services_, code);
@@ -136,6 +130,8 @@ void Overview::Command41_Click() {
         if (p != 0) {
             w.metarExtract = metar::normalise(text::mid(all, p, 100));
         }
+        s.overviewRunway2 =
+            profile_->overviewRunways(2, a2, w.metarExtract, firstExtract, rwyLines);
         panel.setTop(kPanelShown);
         panel.setText(panel.text() + overviewLine(w.metarExtract, 2, s.overviewRunway2) +
                       QStringLiteral("\r\n"));
@@ -143,6 +139,8 @@ void Overview::Command41_Click() {
         if (p != 0) {
             w.metarExtract = metar::normalise(text::mid(all, p, 100));
         }
+        s.overviewRunway3 =
+            profile_->overviewRunways(3, a3, w.metarExtract, firstExtract, rwyLines);
         panel.setText(panel.text() + overviewLine(w.metarExtract, 1, s.overviewRunway3));
         allFound = p != 0 && text::instr(all, a1) != 0 && text::instr(all, a2) != 0;
     }

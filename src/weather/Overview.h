@@ -2,8 +2,11 @@
 
 #include <QString>
 
+#include "core/DefaultFiles.h"
+
 namespace vellaro {
 
+class AirportProfiles;
 class DataFiles;
 class Download;
 class MainWindow;
@@ -17,7 +20,10 @@ class Overview {
   public:
     Overview(MainWindow& window, ConsoleState& state, WeatherState& weather, const DataFiles& files,
              MessageBoxService& messages, const Download& download,
-             const ServiceAddresses& services);
+             const ServiceAddresses& services, const AirportProfiles& profile);
+
+    // metar.txt as the console writes it when it is missing.
+    static const DefaultFile& defaultFile();
 
     // The "3" button; also called by the automatic retrieval on a new observation.
     void Command41_Click();
@@ -35,6 +41,7 @@ class Overview {
     MessageBoxService& messages_;
     const Download& download_;
     const ServiceAddresses& services_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

@@ -1,15 +1,15 @@
 #include "weather/Runways.h"
 
+#include "core/AirportProfile.h"
 #include "core/MainWindow.h"
 #include "core/Text.h"
 #include "platform/MessageBoxService.h"
 
 namespace vellaro {
 
-using text::mid;
-
-Runways::Runways(MainWindow& window, const DataFiles& files, MessageBoxService& messages)
-    : w_(window), files_(files), messages_(messages) {}
+Runways::Runways(MainWindow& window, const DataFiles& files, MessageBoxService& messages,
+                 const AirportProfiles& profile)
+    : w_(window), files_(files), messages_(messages), profile_(profile) {}
 
 const DefaultFile& Runways::defaultFile() {
     static const DefaultFile file{
@@ -40,23 +40,16 @@ const DefaultFile& Runways::defaultFile() {
 }
 
 void Runways::loadrwy() {
-    const DefaultFileRead r =
-        readOrCreate(files_, defaultFile(), [this](const QString& m) { messages_.show(m); });
+    const DefaultFileRead r = readOrCreate(files_, profile_->builtin(defaultFile()),
+                                           [this](const QString& m) { messages_.show(m); });
     if (!r.read()) {
         return;
     }
-    const QString station = w_.Label8.caption();
-    for (const QString& line : r.lines) {
-        if (text::left(line, 4) != station) {
-            continue;
-        }
-        const double w = text::numericValue(w_.Text1.text());
-        const double n = text::numericValue(mid(line, 6, 2));
-        if ((w < 180 && n <= 17) || (w >= 180 && n >= 18)) {
-            w_.Text4.setText(mid(line, 6, 3));
-            w_.Text5.setText(mid(line, 10, 3));
-        }
-    }
+    profile_->chooseRunways(r.lines, w_.Label8.caption(), w_.Text1.text(), w_.Text2.text(),
+                            [this](const QString& landing, const QString& takeoff) {
+                                w_.Text4.setText(landing);
+                                w_.Text5.setText(takeoff);
+                            });
 }
 
 } // namespace vellaro

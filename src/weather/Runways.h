@@ -6,6 +6,7 @@
 
 namespace vellaro {
 
+class AirportProfiles;
 class DataFiles;
 class MainWindow;
 class MessageBoxService;
@@ -13,7 +14,8 @@ class MessageBoxService;
 // Chooses the runways in use from rwy.txt.
 class Runways {
   public:
-    Runways(MainWindow& window, const DataFiles& files, MessageBoxService& messages);
+    Runways(MainWindow& window, const DataFiles& files, MessageBoxService& messages,
+            const AirportProfiles& profile);
 
     void loadrwy();
 
@@ -25,6 +27,7 @@ class Runways {
     MainWindow& w_;
     const DataFiles& files_;
     MessageBoxService& messages_;
+    const AirportProfiles& profile_;
 };
 
 } // namespace vellaro

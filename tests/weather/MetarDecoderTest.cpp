@@ -1,5 +1,7 @@
 #include "WeatherFixture.h"
 
+#include "profiles/ClassicProfile.h"
+#include "profiles/TodayProfile.h"
 #include "weather/MetarDecoder.h"
 
 using namespace vellaro;
@@ -156,10 +158,25 @@ TEST(TransitionLevel, BoundsOfTheTable) {
         {1013, "TL70"}, {1013.5, ""},   {1014, "TL60"}, {1046, "TL60"}, {1046.9, "TL60"},
         {1047, "TL50"}, {1052, "TL50"}, {1052.5, ""},   {1053, ""},
     };
+    const ClassicProfile classic;
     for (const auto& tc : cases) {
-        EXPECT_EQ(MetarDecoder::transitionLevelFor(tc.qnh), QString::fromLatin1(tc.level))
-            << tc.qnh;
+        EXPECT_EQ(classic.transitionLevel(tc.qnh, true), QString::fromLatin1(tc.level)) << tc.qnh;
     }
+}
+
+TEST(TransitionLevel, GermanyTodayHasNoGapsAndKeepsTheLevelWithoutQnh) {
+    const struct {
+        double qnh;
+        const char* level;
+    } cases[] = {
+        {900, "TL90"},  {942, "TL90"},  {943, "TL80"},  {977, "TL80"},  {978, "TL70"},
+        {1013, "TL70"}, {1014, "TL60"}, {1050, "TL60"}, {1051, "TL50"}, {1085, "TL50"},
+    };
+    const TodayProfile today;
+    for (const auto& tc : cases) {
+        EXPECT_EQ(today.transitionLevel(tc.qnh, true), QString::fromLatin1(tc.level)) << tc.qnh;
+    }
+    EXPECT_EQ(today.transitionLevel(0, false), QString());
 }
 
 TEST(AltimeterInches, FirstSixCharactersRoundedHalfUp) {
