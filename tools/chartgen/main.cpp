@@ -412,7 +412,8 @@ void drawSidBlock(QPainter& p, const DepartureRunway& r) {
     constexpr double row = 13;
     double height = 18;
     for (const SidGroup& g : r.groups) {
-        height += row + row * double((g.sids.size() + 1) / 2) + 3;
+        const std::size_t rows = (g.sids.size() + 1) / 2; // two SIDs a row
+        height += row + row * static_cast<double>(rows) + 3;
     }
     const QRectF box(r.block, QSizeF(width, height + 2));
     p.setPen(QPen(r.colour, 1));
@@ -436,7 +437,8 @@ void drawSidBlock(QPainter& p, const DepartureRunway& r) {
         y += row;
         for (std::size_t i = 0; i < g.sids.size(); ++i) {
             const double cx = x + double(i % 2) * 80;
-            const double cy = y + double(i / 2) * row;
+            const std::size_t rowOf = i / 2;
+            const double cy = y + static_cast<double>(rowOf) * row;
             p.setFont(font(10, false, true));
             p.setPen(QColor(0x50, 0x50, 0x50));
             p.drawText(QRectF(cx, cy, 24, row), Qt::AlignLeft | Qt::AlignVCenter,
@@ -446,7 +448,8 @@ void drawSidBlock(QPainter& p, const DepartureRunway& r) {
             p.drawText(QRectF(cx + 24, cy, 56, row), Qt::AlignLeft | Qt::AlignVCenter,
                        QString::fromLatin1(g.sids[i]));
         }
-        y += row * double((g.sids.size() + 1) / 2) + 3;
+        const std::size_t rows = (g.sids.size() + 1) / 2;
+        y += row * static_cast<double>(rows) + 3;
     }
 }
 
