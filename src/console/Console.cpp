@@ -36,7 +36,8 @@ Console::Console(Platform& p)
       displayModes_(main_, charts_.form, state),
       todaysFlights_(main_, today_, files_, p.clock, p.screen, p.launcher),
       groundInfo_(ground_, main_, state), flightLog_(main_, groundInfo_, files_, p.clock),
-      callsignHistory_(main_, files_, p.clipboard), clearance_(main_, p.clipboard),
+      callsignHistory_(main_, files_, p.clipboard),
+      clearance_(main_, p.clipboard, atcClient_, squawksInUse_),
       stripRows_(main_, charts_, flightLog_, clearance_),
       callsignBox_(main_, charts_, stripRows_, clearance_, callsignCommands_, flightPlan_,
                    download_, squawk_, atcClient_),
@@ -56,8 +57,9 @@ Console::Console(Platform& p)
                          sidCharts_, lookups_, okFlash_},
                         {[this] { close(); }, [this] { return ended_; }}),
       overview_(main_, state, weather, files_, p.messages, download_, services_, profiles_),
+      clientRunways_(main_, weather, atcClient_),
       autoAtis_(main_, mini_, weather, p.clipboard, p.beeper, download_, services_,
-                {metarDecoder_, runways_, atisLetter_, overview_}),
+                {metarDecoder_, runways_, atisLetter_, overview_, clientRunways_}),
       miniInfo_(main_, mini_, charts_, p.screen, metarDecoder_),
       inputSimulation_(main_, state, p.input, p.timers),
       hotkeyMacros_(main_, state, p.input, p.screen),
@@ -72,7 +74,12 @@ Console::Console(Platform& p)
                   {&Telephony::defaultFile(), &RouteBox::defaultFile(), &Runways::defaultFile(),
                    &Overview::defaultFile(), &OnlineControllers::defaultFile(),
                    &IlsInfo::defaultFile(), &FrequencyLists::freq1(), &FrequencyLists::freq2()}},
-                 [this] { end(); }) {}
+                 [this] { end(); }) {
+    // While the link is up, the network's own report comes first; and the runways the
+    // controller set in the client are read with every refresh of the link.
+    services_.linkMetar = [this](const QString& station) { return atcClient_.metar(station); };
+    squawksInUse_.onLinkRefreshed = [this] { clientRunways_.refresh(); };
+}
 
 Console::~Console() {
     atcClient_.stop();

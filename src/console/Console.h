@@ -47,6 +47,7 @@
 #include "weather/AtisLetter.h"
 #include "weather/AtisTexts.h"
 #include "weather/AutoAtis.h"
+#include "weather/ClientRunways.h"
 #include "weather/MetarDecoder.h"
 #include "weather/MiniInfo.h"
 #include "weather/MiniInfoWindow.h"
@@ -173,6 +174,7 @@ class Console {
     // the console is built.
     CallsignCommands callsignCommands_;
     Overview overview_;
+    ClientRunways clientRunways_;
     AutoAtis autoAtis_;
     MiniInfo miniInfo_;
     InputSimulation inputSimulation_;

@@ -21,6 +21,11 @@ QString downTip() {
 
 } // namespace
 
+QString clientCallsign(const QString& callsignBox) {
+    const QStringList words = callsignBox.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return words.isEmpty() ? QString() : words.last().toUpper();
+}
+
 QString transponderCode(const QString& digits) {
     const QString d = digits.trimmed();
     if (d.isEmpty() || d.size() > 4) {
@@ -130,23 +135,102 @@ std::optional<QStringList> AtcClient::targets() {
     return callsigns;
 }
 
-std::optional<QString> AtcClient::squawkOf(const QString& callsign) {
-    const auto f = ask(QStringLiteral("#TRSQK"), {callsign});
+std::optional<QStringList> AtcClient::codesOf(const QString& callsign) {
+    // Callsign, heading, track, altitude, speed, latitude, longitude, transponder,
+    // assigned-squawk label, ...
+    const auto f = ask(QStringLiteral("#TRPOS"), {callsign});
     if (!f) {
         return std::nullopt;
     }
-    return f->size() < 2 ? QString() : transponderCode(f->at(1));
+    QStringList codes;
+    if (f->size() > 7) {
+        const QString shown = transponderCode(f->at(7));
+        if (!shown.isEmpty()) {
+            codes.append(shown);
+        }
+    }
+    if (f->size() > 8) {
+        const QString label = f->at(8).trimmed();
+        if (label.size() == 4 && transponderCode(label) == label && !codes.contains(label)) {
+            codes.append(label);
+        }
+    }
+    return codes;
 }
 
-std::optional<QString> AtcClient::labelSquawk(const QString& callsign, const QString& code) {
-    const QString command = QStringLiteral("#LBSQK");
-    const QStringList arguments = {callsign, code};
+std::optional<AtcClient::GeneratedSquawk> AtcClient::generatedSquawk(const QString& callsign) {
+    const QString command = QStringLiteral("#TRSQK");
+    const QStringList arguments = {callsign};
+    const auto answer = askRaw(command, arguments);
+    const auto line = atc::requestLine(command, arguments);
+    if (!answer || !line) {
+        return std::nullopt;
+    }
+    if (const auto refusal = atc::errorMessage(*answer, *line)) {
+        return GeneratedSquawk{{}, *refusal};
+    }
+    const QStringList f = answer->split(QLatin1Char(';'));
+    const QString code = f.size() > 2 ? f.at(2).trimmed() : QString();
+    // Only a whole code goes into a squawk box.
+    if (code.size() != 4 || transponderCode(code) != code) {
+        return std::nullopt;
+    }
+    return GeneratedSquawk{code, {}};
+}
+
+std::optional<QString> AtcClient::metar(const QString& station) {
+    const auto f = ask(QStringLiteral("#METAR"), {station});
+    if (!f || f->isEmpty() || f->first().trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    // A report holds no ";", but a client might add a field: the report is all of it.
+    return f->join(QLatin1Char(';')).trimmed();
+}
+
+std::optional<std::vector<AtcClient::AirportRunways>> AtcClient::controllerRunways() {
+    const auto f = ask(QStringLiteral("#CTRLRWY"));
+    if (!f) {
+        return std::nullopt;
+    }
+    const auto first = [](const QString& field) {
+        for (const QString& r : field.split(QLatin1Char(':'))) {
+            if (!r.trimmed().isEmpty()) {
+                return r.trimmed();
+            }
+        }
+        return QString();
+    };
+    std::vector<AirportRunways> airports;
+    for (qsizetype i = 0; i + 2 < f->size(); i += 3) {
+        const QString airport = f->at(i).trimmed().toUpper();
+        if (!airport.isEmpty()) {
+            airports.push_back({airport, first(f->at(i + 1)), first(f->at(i + 2))});
+        }
+    }
+    return airports;
+}
+
+std::optional<QString> AtcClient::setLabel(const QString& command, const QString& callsign,
+                                           const QString& value) {
+    const QStringList arguments = {callsign, value};
     const auto answer = askRaw(command, arguments);
     if (!answer) {
         return std::nullopt;
     }
     const auto line = atc::requestLine(command, arguments);
     return line ? atc::errorMessage(*answer, *line).value_or(QString()) : QString();
+}
+
+std::optional<QString> AtcClient::labelSquawk(const QString& callsign, const QString& code) {
+    return setLabel(QStringLiteral("#LBSQK"), callsign, code);
+}
+
+std::optional<QString> AtcClient::labelWaypoint(const QString& callsign, const QString& waypoint) {
+    return setLabel(QStringLiteral("#LBWP"), callsign, waypoint);
+}
+
+std::optional<QString> AtcClient::labelAltitude(const QString& callsign, const QString& hundreds) {
+    return setLabel(QStringLiteral("#LBALT"), callsign, hundreds);
 }
 
 } // namespace vellaro

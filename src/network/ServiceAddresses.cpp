@@ -188,6 +188,18 @@ std::optional<QString> ServiceAddresses::fetch(const Download& download, Service
     const bool weather = service == Service::IvaoMetar || service == Service::NoaaMetar ||
                          service == Service::IvaoNetworkMetar;
     const QString asked = weather ? reportingStation(value) : value;
+    lastFromLink_ = false;
+    if (weather && linkMetar) {
+        // The network's own report, shaped as the web service would send it.
+        if (const auto report = linkMetar(asked)) {
+            const QString answer =
+                adapt(service, AnswerForm::RawMetars, *report + QLatin1Char('\n'), asked);
+            if (!answer.trimmed().isEmpty()) {
+                lastFromLink_ = true;
+                return asked == value ? answer : renameStation(answer, asked, value);
+            }
+        }
+    }
     const auto body = download.get(fill(a.urlTemplate, asked));
     if (!body) {
         return std::nullopt;

@@ -94,6 +94,12 @@ class ServiceAddresses {
     };
     SquawkArea squawkArea() const;
 
+    // The ATC client's report for a station, asked before any weather service while the
+    // link is up; nothing sends the request to the web.
+    std::function<std::optional<QString>(const QString& station)> linkMetar;
+    // Did the last answer of fetch() come from the ATC client?
+    bool lastAnswerFromLink() const { return lastFromLink_; }
+
     // Hears every download of the live table's JSON status feed, before it is adapted.
     std::function<void(const QString& body)> onFeed;
     // Downloads the status feed only for onFeed (no adapter, no fallback). False, with
@@ -109,6 +115,7 @@ class ServiceAddresses {
 
     const DataFiles& files_;
     Table table_;
+    mutable bool lastFromLink_ = false;
 };
 
 } // namespace vellaro

@@ -64,13 +64,14 @@ void SquawksInUse::refreshFromLink() {
     refreshing_ = true;
     if (const auto targets = atc_.targets()) {
         std::vector<SquawkHolder> codes;
+        // One request at a time; each lets the window's events run while it waits.
         for (const QString& cs : *targets) {
-            const auto code = atc_.squawkOf(cs);
+            const auto shown = atc_.codesOf(cs);
             if (!atc_.up()) {
                 break;
             }
-            if (code && !code->isEmpty()) {
-                codes.push_back({cs, *code});
+            for (const QString& code : shown.value_or(QStringList())) {
+                codes.push_back({cs, code});
             }
         }
         // A link that went down meanwhile has cleared the codes; they stay cleared.
@@ -81,6 +82,9 @@ void SquawksInUse::refreshFromLink() {
     }
     refreshing_ = false;
     changed();
+    if (onLinkRefreshed) {
+        onLinkRefreshed();
+    }
 }
 
 void SquawksInUse::takeFeed(const QString& body) {
@@ -125,6 +129,9 @@ void SquawksInUse::linkChanged(bool up) {
     link_.clear();
     targets_.clear();
     changed();
+    if (onLinkRefreshed) {
+        onLinkRefreshed();
+    }
 }
 
 void SquawksInUse::changed() {

@@ -32,7 +32,7 @@ class SquawksInUse {
     // the client is asked again.
     bool isTarget(const QString& callsign);
 
-    // The client's targets and what each squawks ("#TR", then "#TRSQK" for each).
+    // The client's targets and the codes each shows ("#TR", then "#TRPOS" for each).
     void refreshFromLink();
     // A download of the JSON status feed.
     void takeFeed(const QString& body);
@@ -42,6 +42,9 @@ class SquawksInUse {
 
     // Told whenever the codes may have changed.
     std::function<void()> onChanged;
+    // Told after every refresh from the link, and when the link went down: what else
+    // the console keeps from the client is refreshed with it.
+    std::function<void()> onLinkRefreshed;
 
   private:
     void linkChanged(bool up);

@@ -39,6 +39,13 @@ bool echoes(const QString& line, qsizetype from, const QString& request) {
     return end == line.size() || line[end] == QLatin1Char(';');
 }
 
+// "#METAR;EDDB" is answered by the report in the station's place ("#METAR;EDDB 231120Z
+// ...") or by an empty field: any "#METAR" line is its answer.
+bool answeredByReport(const QString& line, const QString& request) {
+    static const QString metar = QStringLiteral("#METAR;");
+    return request.startsWith(metar) && line.startsWith(metar);
+}
+
 } // namespace
 
 std::optional<QString> requestLine(const QString& command, const QStringList& arguments) {
@@ -56,7 +63,7 @@ std::optional<QString> requestLine(const QString& command, const QStringList& ar
 }
 
 bool answers(const QString& line, const QString& request) {
-    return echoes(line, 0, request) ||
+    return echoes(line, 0, request) || answeredByReport(line, request) ||
            (line.startsWith(kError) && echoes(line, kError.size(), request));
 }
 

@@ -52,8 +52,9 @@ namespace atc {
 // that is not "#" and capitals, or an argument that is empty or holds anything but
 // printable ASCII other than ";": the client reads fields by ";" and lines by CR LF.
 std::optional<QString> requestLine(const QString& command, const QStringList& arguments);
-// Does the line answer the request line: its echo ("#FP;DLH4AB;EDDT;...") or an error
-// naming it ("@ERR;#FP;DLH4AB;Incomplete data in command")?
+// Does the line answer the request line: its echo ("#FP;DLH4AB;EDDT;..."), a report in
+// the place of a "#METAR" station, or an error naming it ("@ERR;#FP;DLH4AB;Incomplete
+// data in command")?
 bool answers(const QString& line, const QString& request);
 // The message of an error answer to the request, or nothing when the line is no error.
 std::optional<QString> errorMessage(const QString& line, const QString& request);

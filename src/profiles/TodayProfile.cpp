@@ -105,8 +105,8 @@ void TodayProfile::chooseRunways(const QStringList& lines, const QString& statio
         if (left(line, 4) != station) {
             continue;
         }
-        RunwayLine r{mid(line, 6, 3), mid(line, 10, 3),
-                     text::numericValue(mid(line, 6, 2)) * 10, std::nullopt};
+        RunwayLine r{mid(line, 6, 3), mid(line, 10, 3), text::numericValue(mid(line, 6, 2)) * 10,
+                     std::nullopt};
         const QString limit = mid(line, 15, 1);
         if (mid(line, 14, 1) == QLatin1String("P") && !limit.isEmpty() && limit[0].isDigit()) {
             r.tailwindLimitTenths =
@@ -123,8 +123,8 @@ void TodayProfile::chooseRunways(const QStringList& lines, const QString& statio
             break;
         }
     }
-    const bool measured = allDigits(windDirection) && allDigits(windSpeed) &&
-                          text::numericValue(windSpeed) > 0;
+    const bool measured =
+        allDigits(windDirection) && allDigits(windSpeed) && text::numericValue(windSpeed) > 0;
     if (!measured) {
         // Variable or calm: the preferred direction, or the compass split without one.
         if (preferred != nullptr) {
@@ -161,8 +161,7 @@ QString TodayProfile::transitionLevel(double q, bool reportHasQnh) const {
         double below;
         const char* level;
     };
-    static constexpr Band bands[] = {
-        {943, "TL90"}, {978, "TL80"}, {1014, "TL70"}, {1051, "TL60"}};
+    static constexpr Band bands[] = {{943, "TL90"}, {978, "TL80"}, {1014, "TL70"}, {1051, "TL60"}};
     for (const Band& b : bands) {
         if (q < b.below) {
             return QString::fromLatin1(b.level);
@@ -171,8 +170,8 @@ QString TodayProfile::transitionLevel(double q, bool reportHasQnh) const {
     return QStringLiteral("TL50");
 }
 
-QString TodayProfile::compose(const AtisInputs& in, const QString& channel,
-                              const QString& greeting, const QString& runwayPrefix) const {
+QString TodayProfile::compose(const AtisInputs& in, const QString& channel, const QString& greeting,
+                              const QString& runwayPrefix) const {
     const QString w = in.letterWord.toUpper();
     // The observation time of "EDDB 121520Z ...".
     const QString hhmm = mid(in.report, 8, 4);

@@ -3,6 +3,8 @@
 #include "core/Conventions.h"
 #include "core/MainWindow.h"
 #include "core/Text.h"
+#include "network/AtcClient.h"
+#include "network/SquawksInUse.h"
 
 namespace vellaro {
 
@@ -20,8 +22,60 @@ QString releaseText(const QString& callsignBox, const QString& route, const QStr
            QStringLiteral(" DEP") + QStringLiteral(", IC=") + initialClimb + QStringLiteral("ft.");
 }
 
-Clearance::Clearance(MainWindow& window, Clipboard& clipboard)
-    : w_(window), clipboard_(clipboard) {}
+namespace {
+
+constexpr qsizetype kWaypointLabelLength = 12;
+
+bool allDigits(const QString& s) {
+    if (s.isEmpty()) {
+        return false;
+    }
+    for (QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+Clearance::Clearance(MainWindow& window, Clipboard& clipboard, AtcClient& atc,
+                     SquawksInUse& targets)
+    : w_(window), clipboard_(clipboard), atc_(atc), targets_(targets) {}
+
+void Clearance::Fa_Click(int n) {
+    fgc(n);
+    if (w_.Text7[n].foreColor() == kRed) {
+        labelClearance(n);
+    }
+}
+
+void Clearance::labelClearance(int n) {
+    const QString callsign = clientCallsign(w_.Text7[n].text());
+    if (callsign.isEmpty() || !atc_.up() || !targets_.isTarget(callsign)) {
+        return;
+    }
+    QString refusal;
+    const auto note = [&refusal](const std::optional<QString>& answer) {
+        if (answer && !answer->isEmpty() && refusal.isNull()) {
+            refusal = *answer;
+        }
+    };
+    // One word that fits the label: a SID, a fix.
+    const QString route = w_.Text9[n].text().trimmed();
+    if (!route.isEmpty() && route.size() <= kWaypointLabelLength &&
+        !route.contains(QLatin1Char(' '))) {
+        note(atc_.labelWaypoint(callsign, route));
+    }
+    // The climb in hundreds of feet: 5000 -> 50.
+    const QString climb = w_.Text12.text().trimmed();
+    if (allDigits(climb)) {
+        note(atc_.labelAltitude(callsign, QString::number(qRound(climb.toDouble() / 100))));
+    }
+    w_.Text9[n].setToolTip(refusal.isNull() ? QString()
+                                            : QStringLiteral("Nicht gesetzt: ") + refusal);
+}
 
 void Clearance::fgc(int n) {
     putOnClipboard(clipboard_, clearanceText(w_.Text11[n].text(), w_.Text9[n].text(),

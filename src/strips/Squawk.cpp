@@ -152,6 +152,10 @@ void Squawk::Text10_Change(int n) {
     }
     TextBox& box = w_.Text10[n];
     markConflict(n);
+    if (box.text() == QLatin1String("i")) {
+        ivaoSquawk(n);
+        return;
+    }
     if (box.text() != QLatin1String("a")) {
         return;
     }
@@ -171,9 +175,29 @@ void Squawk::Text10_Change(int n) {
     labelSquawk(n, code);
 }
 
+void Squawk::ivaoSquawk(int n) {
+    TextBox& box = w_.Text10[n];
+    const QString callsign = rowCallsign(n);
+    std::optional<AtcClient::GeneratedSquawk> given;
+    if (!callsign.isEmpty() && atc_.up() && inUse_.isTarget(callsign)) {
+        given = atc_.generatedSquawk(callsign);
+    }
+    if (!given || given->code.isEmpty()) {
+        box.setText(QString());
+        if (given) {
+            box.setToolTip(QStringLiteral("Nicht gesetzt: ") + given->refusal);
+        }
+        return;
+    }
+    // As if typed; the running sequence stays where it is.
+    box.setText(given->code);
+    w_.form.setFocus(w_.Text11[n]);
+    w_.hideFlightPlan();
+    labelSquawk(n, given->code);
+}
+
 QString Squawk::rowCallsign(int n) const {
-    const QStringList words = w_.Text7[n].text().split(QLatin1Char(' '), Qt::SkipEmptyParts);
-    return words.isEmpty() ? QString() : words.last().toUpper();
+    return clientCallsign(w_.Text7[n].text());
 }
 
 void Squawk::labelSquawk(int n, const QString& code) {

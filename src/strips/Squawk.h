@@ -54,6 +54,8 @@ class Squawk {
     QString rowCallsign(int n) const;
 
   private:
+    // "i": the code the ATC client's own allocation gives the row's target.
+    void ivaoSquawk(int n);
     // The code just assigned in row n goes to the label of the client's target.
     void labelSquawk(int n, const QString& code);
 

@@ -11,7 +11,7 @@ StripRows::StripRows(MainWindow& window, ChartWindow& charts, FlightLog& flightL
                      Clearance& clearance)
     : w_(window), charts_(charts), flightLog_(flightLog), clearance_(clearance) {
     for (int n = 0; n < kStripRows; ++n) {
-        w_.rowColourButton[n]->onClick = [this, n] { clearance_.fgc(n); };
+        w_.rowColourButton[n]->onClick = [this, n] { clearance_.Fa_Click(n); };
         if (Button* first = w_.rowFirstButton[n]) {
             first->onClick = [this, n] { auf1(n); };
         }

@@ -9,6 +9,7 @@
 #include "platform/Beeper.h"
 #include "platform/KeyCodes.h"
 #include "weather/AtisLetter.h"
+#include "weather/ClientRunways.h"
 #include "weather/MetarDecoder.h"
 #include "weather/MetarReport.h"
 #include "weather/MiniInfoWindow.h"
@@ -67,6 +68,7 @@ void AutoAtis::autoAtis() {
     if (!body) {
         return;
     }
+    reportFromLink_ = services_.lastAnswerFromLink();
     w.response = *body;
     if (!ivao) {
         w.response = ServiceAddresses::cutNoaaReport(w.response, w.noaaKey);
@@ -74,6 +76,7 @@ void AutoAtis::autoAtis() {
 
     const bool decoded = getautoatis();
     uses_.runways.loadrwy();
+    uses_.clientRunways.afterWindChoice();
     if (decoded) {
         // The decoding copied the runway boxes while they were still empty; the
         // Mini-Info window would otherwise never show the runways just chosen.
@@ -112,7 +115,15 @@ bool AutoAtis::getautoatis() {
     w.metarExtract = metar::normalise(text::mid(w.response, p));
     putOnClipboard(clipboard_, w.metarExtract);
     w_.Label16.setCaption(w.metarExtract);
-    w_.Label16.setToolTip(reportedBy(services_, w.requestIcao));
+    // Which source reported, and which station where another stands in.
+    QString source = reportedBy(services_, w.requestIcao);
+    if (reportFromLink_) {
+        const QString client = QStringLiteral("Wetterbericht vom ATC-Client");
+        source = source.isEmpty() ? client
+                                  : client + QStringLiteral(", ") +
+                                        source.mid(QStringLiteral("Wetterbericht ").size());
+    }
+    w_.Label16.setToolTip(source);
     uses_.decoder.decodeMetar();
     w_.Timer2.setTimerEnabled(true);
     w_.Shape1.setBackColor(kGreen);

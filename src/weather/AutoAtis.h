@@ -4,6 +4,7 @@ namespace vellaro {
 
 class AtisLetter;
 class Beeper;
+class ClientRunways;
 class Clipboard;
 class Download;
 class MainWindow;
@@ -23,6 +24,7 @@ class AutoAtis {
         Runways& runways;
         AtisLetter& letter;
         Overview& overview;
+        ClientRunways& clientRunways;
     };
     AutoAtis(MainWindow& window, MiniInfoWindow& mini, WeatherState& weather, Clipboard& clipboard,
              Beeper& beeper, const Download& download, const ServiceAddresses& services,
@@ -49,6 +51,8 @@ class AutoAtis {
     const Download& download_;
     const ServiceAddresses& services_;
     Uses uses_;
+    // The last response came from the ATC client, not the web.
+    bool reportFromLink_ = false;
 };
 
 } // namespace vellaro

@@ -34,7 +34,7 @@ printf '%s\t%s\n' \
     '#SELTFC' '#SELTFC;DLH4AB;' \
     '#FP;DLH4AB' '#FP;DLH4AB;EDDT;EDDM;FL240;1200;A320;M;I;S;SDFGRWY;240;450;0230;0100;SOGMI T204;' \
     '#TR' '#TR;DLH4AB;BER123' \
-    '#TRSQK;BER123' '#TRSQK;BER123;5057' \
+    '#TRPOS;BER123' '#TRPOS;BER123;90;92;3500;210;52.36;13.5;5057;;SUKIP3Q;50;N0250;EDDB_TWR;;0;0;0;A12;V;;1800;' \
     '#LBSQK;DLH4AB;5060' '#LBSQK;DLH4AB;5060' >"$work/answers"
 "$helper" atc "$work/answers" >"$work/atc.log" 2>&1 &
 atc_pid=$!
@@ -76,7 +76,7 @@ wait_indicator() {
 
 wait_request '#CONN'
 wait_indicator 00c000 "link up"
-wait_request '#TRSQK;BER123'
+wait_request '#TRPOS;BER123'
 
 # "DEP" unfolds the board; F9 in the callsign box of row 1 (120, 2100 twips).
 xdotool mousemove --window "$win" 460 15 click 1

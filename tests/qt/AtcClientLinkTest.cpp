@@ -11,6 +11,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <atomic>
+#include <cstdio>
+
 #include <gtest/gtest.h>
 
 using namespace vellaro;
@@ -187,5 +190,65 @@ TEST(AtcLinkConsole, F9FillsTheRowFromTheSelectedTarget) {
     callsign.userKeyDown(120);
     EXPECT_EQ(callsign.text(), QStringLiteral("Lufthansa DLH4AB"));
     EXPECT_EQ(c.mainWindow().Text8[2].text(), QStringLiteral("EDDM"));
+    c.close();
+}
+
+// Codes in use from 60 targets: one "#TRPOS" after the other over the real socket,
+// never two at once, while the window's events keep running.
+TEST(AtcLinkConsole, SixtyTargetsRefreshWhileTheWindowStaysLive) {
+    constexpr int kTargets = 60;
+    std::atomic<int> inFlight{0};
+    std::atomic<int> overlaps{0};
+    std::string targets = "#TR";
+    for (int i = 0; i < kTargets; ++i) {
+        targets += ";TST" + std::to_string(100 + i);
+    }
+    AtcStandIn server([&](const std::string& r) {
+        if (++inFlight > 1) {
+            ++overlaps;
+        }
+        AtcStandIn::Reply reply = lines({"@ERR;" + r + ";Unknown command"});
+        if (r == "#TR") {
+            reply = lines({targets});
+        } else if (r.rfind("#TRPOS;TST", 0) == 0) {
+            // Transponder 4100 + n (octal digits only), an assigned label of 5100 + n.
+            const int n = std::stoi(r.substr(10)) - 100;
+            const std::string code = std::to_string(4100 + n % 8 + 10 * (n / 8));
+            const std::string label = std::to_string(5100 + n % 8 + 10 * (n / 8));
+            reply = lines({r + ";90;92;12500;310;52.4;13.5;" + code + ";" + label +
+                           ";;F330;N0450;;;0;0;0;;V;;0;"});
+        }
+        --inFlight;
+        return reply;
+    });
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("services.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("atc-client=127.0.0.1:" + QByteArray::number(server.port()) + "\r\n");
+    f.close();
+
+    fake::Services s(dir.path());
+    qt::QtAtcClientLink link;
+    Platform platform{s.clipboard, s.http,  s.input,    s.messages, s.beeper,  s.launcher, s.screen,
+                      s.clock,     s.clock, s.pictures, dir.path(), QString(), link};
+    Console c(platform);
+    int ticks = 0;
+    QTimer window;
+    QObject::connect(&window, &QTimer::timeout, [&] { ++ticks; });
+    window.start(5);
+    QElapsedTimer clock;
+    clock.start();
+    c.start();
+    // The refresh runs when the link comes up; the last target's label is the sign.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !c.squawksInUse().holderOf(QStringLiteral("5173"), {}).isEmpty(); }, 10000));
+    const qint64 took = clock.elapsed();
+    std::printf("[ 60 targets refreshed in %lld ms, %d window ticks meanwhile ]\n",
+                static_cast<long long>(took), ticks);
+    EXPECT_EQ(c.squawksInUse().holderOf(QStringLiteral("4100"), {}), QStringLiteral("TST100"));
+    EXPECT_EQ(c.squawksInUse().holderOf(QStringLiteral("4173"), {}), QStringLiteral("TST159"));
+    EXPECT_EQ(overlaps.load(), 0);
+    EXPECT_GT(ticks, 0) << "the refresh blocked the window";
+    EXPECT_LT(took, 5000);
     c.close();
 }
