@@ -41,6 +41,21 @@ class AtcLink : public ::testing::Test {
     std::vector<bool> changes;
 };
 
+// A console on the recording stand-ins whose link is the real one, to the stand-in.
+struct LinkedConsole {
+    explicit LinkedConsole(const AtcStandIn& server) {
+        QFile f(dir.filePath(QStringLiteral("services.txt")));
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write("atc-client=127.0.0.1:" + QByteArray::number(server.port()) + "\r\n");
+        }
+    }
+    QTemporaryDir dir;
+    fake::Services s{dir.path()};
+    qt::QtAtcClientLink link;
+    Platform platform{s.clipboard, s.http,  s.input,    s.messages, s.beeper,  s.launcher, s.screen,
+                      s.clock,     s.clock, s.pictures, dir.path(), QString(), link};
+};
+
 } // namespace
 
 TEST_F(AtcLink, SkipsTheClientsOwnNoticesUntilTheAnswerComes) {
@@ -167,21 +182,12 @@ TEST(AtcLinkConsole, F9FillsTheRowFromTheSelectedTarget) {
         }
         return lines({"@ERR;" + r + ";Unknown command"});
     });
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("services.txt")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("atc-client=127.0.0.1:" + QByteArray::number(server.port()) + "\r\n");
-    f.close();
-    QFile airlines(dir.filePath(QStringLiteral("airlines.txt")));
+    LinkedConsole l(server);
+    QFile airlines(l.dir.filePath(QStringLiteral("airlines.txt")));
     ASSERT_TRUE(airlines.open(QIODevice::WriteOnly));
     airlines.write("DLH Lufthansa DLH\r\n");
     airlines.close();
-
-    fake::Services s(dir.path());
-    qt::QtAtcClientLink link;
-    Platform platform{s.clipboard, s.http,  s.input,    s.messages, s.beeper,  s.launcher, s.screen,
-                      s.clock,     s.clock, s.pictures, dir.path(), QString(), link};
-    Console c(platform);
+    Console c(l.platform);
     c.start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return c.atcClient().up(); }, 5000));
     QTest::qWait(50); // the connect's own requests
@@ -221,17 +227,8 @@ TEST(AtcLinkConsole, SixtyTargetsRefreshWhileTheWindowStaysLive) {
         --inFlight;
         return reply;
     });
-    QTemporaryDir dir;
-    QFile f(dir.filePath(QStringLiteral("services.txt")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("atc-client=127.0.0.1:" + QByteArray::number(server.port()) + "\r\n");
-    f.close();
-
-    fake::Services s(dir.path());
-    qt::QtAtcClientLink link;
-    Platform platform{s.clipboard, s.http,  s.input,    s.messages, s.beeper,  s.launcher, s.screen,
-                      s.clock,     s.clock, s.pictures, dir.path(), QString(), link};
-    Console c(platform);
+    LinkedConsole l(server);
+    Console c(l.platform);
     int ticks = 0;
     QTimer window;
     QObject::connect(&window, &QTimer::timeout, [&] { ++ticks; });
