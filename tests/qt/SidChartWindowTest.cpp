@@ -2,6 +2,7 @@
 
 #include "platform/qt/ControlWidgets.h"
 
+#include <QFile>
 #include <QImage>
 #include <QLineEdit>
 
@@ -91,4 +92,48 @@ TEST_F(DeskWithOwnChart, OwnPictureReplacesTheBuiltInChart) {
     // The east chart keeps the built-in one.
     auto* east = widgetAs<qt::PictureView>(charts.picture(QStringLiteral("Picture2")));
     EXPECT_EQ(east->image().size(), QSize(571, 369));
+}
+
+namespace {
+
+// The desktop program's own profile: Berlin Brandenburg today.
+class TodayDesk : public Desk {
+  protected:
+    void SetUp() override {
+        QFile f(dir.filePath(QStringLiteral("services.txt")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("profile=today\r\n");
+        f.close();
+        Desk::SetUp();
+    }
+};
+
+} // namespace
+
+// Today's charts are BER's sheets: the 24 one for 24R, the 06 one for 06R.
+TEST_F(TodayDesk, SidChartsAreBersSheets) {
+    Form& charts = console->form5();
+    const struct {
+        const char* runway;
+        const char* shown;
+        const char* hidden;
+        const char* sheet;
+    } cases[] = {{"24R", "Picture2", "Picture1", ":/charts/ber24.png"},
+                 {"06R", "Picture1", "Picture2", ":/charts/ber06.png"}};
+    for (const auto& c : cases) {
+        form1().text(QStringLiteral("Text4")).setText(QString::fromLatin1(c.runway));
+        clickInto(widget(form1().text(QStringLiteral("Text9"), 1)));
+        auto* shown = widgetAs<qt::PictureView>(charts.picture(QString::fromLatin1(c.shown)));
+        auto* hidden = widgetAs<qt::PictureView>(charts.picture(QString::fromLatin1(c.hidden)));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->isVisible()) << c.runway;
+        EXPECT_TRUE(hidden == nullptr || !hidden->isVisible()) << c.runway;
+        const QImage drawn(QString::fromLatin1(c.sheet));
+        ASSERT_FALSE(drawn.isNull());
+        EXPECT_GT(
+            sameShare(shown->grab().toImage().copy(0, 0, 400, 300), drawn.copy(0, 0, 400, 300)),
+            0.95)
+            << c.runway;
+        clickInto(widget(form1().text(QStringLiteral("Text7"), 1)));
+    }
 }
