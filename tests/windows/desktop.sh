@@ -1,10 +1,11 @@
 #!/bin/bash
 # The desktop program of the zip under Wine, unpacked into a new prefix, on an Xvfb
-# of its own, with the default data folder %APPDATA%\Vellaro: the window maps; keys
-# typed into a callsign box reach it ("555" sets the height for five rows); "a" in
-# a squawk box writes squawk.txt with CR LF; a second start on the folder is refused
-# with its message; "qqq" ends the first; nothing is written into the program's
-# folder. Leaves a screenshot of the unfolded console in SCREENSHOTS.
+# of its own, with the default data folder %APPDATA%\Vellaro: the window maps, above
+# all others; keys typed into a callsign box reach it ("555" sets the height for
+# five rows); "a" in a squawk box writes squawk.txt with CR LF; a second start on
+# the folder is refused with its message; "qqq" ends the first; nothing is written
+# into the program's folder. Leaves a screenshot of the unfolded console in
+# SCREENSHOTS.
 set -u
 zip=${1:?usage: desktop.sh ZIP path/to/vellaro_win_target.exe SCREENSHOTS}
 helper=${2:?usage: desktop.sh ZIP path/to/vellaro_win_target.exe SCREENSHOTS}
@@ -61,9 +62,10 @@ click() {
 first=$!
 pids+=("$first")
 win=$(x_window '^Vellaro - Berlin') || report "no main window within 30 s"
-read -r cx cy cw ch < <(client 'Vellaro - Berlin') || report "no client area of the main window"
+read -r cx cy cw ch topmost < <(client 'Vellaro - Berlin') || report "no client area of the main window"
 echo "main window at $cx,$cy, $cw x $ch"
 [ "$cw" -eq 748 ] || report "the main window is $cw pixels wide, expected 748 (11220 twips)"
+[ "$topmost" = 1 ] || report "the main window is not above all others"
 
 # "DEP" (6720, 105 twips) unfolds the board; into the callsign box of row 1
 # (120, 2100 twips). Pixels are twips / 15.
@@ -72,7 +74,7 @@ click 460 15
 click 40 150
 xdotool type --delay 80 555
 for _ in $(seq 1 50); do
-    read -r _ _ _ ch < <(client 'Vellaro - Berlin')
+    read -r _ _ _ ch _ < <(client 'Vellaro - Berlin')
     [ "$ch" = 276 ] && break
     sleep 0.2
 done

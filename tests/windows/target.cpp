@@ -4,9 +4,9 @@
 //       screen positions, one line each on standard output ("press 1 100 300",
 //       "release 3 100 300", "key F11", "key Return", typed characters as "key R"),
 //       after a first line "ready".
-//   vellaro_win_target client TITLE   prints "X Y W H", the client area of the shown
-//       window whose title begins so, in screen pixels, once there is one (15 s at most):
-//       Wine draws the frames itself on an X server without a window manager.
+//   vellaro_win_target client TITLE   prints "X Y W H T", the client area of the shown
+//       window whose title begins so, in screen pixels, and T 1 when it is topmost, once there is
+//       one (15 s at most): Wine draws the frames itself on an X server without a window manager.
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
@@ -102,7 +102,9 @@ int clientArea(const char* titlePrefix) {
         if (search.found != nullptr && GetClientRect(search.found, &r)) {
             POINT origin{0, 0};
             ClientToScreen(search.found, &origin);
-            std::printf("%ld %ld %ld %ld\n", origin.x, origin.y, r.right, r.bottom);
+            const bool topmost = (GetWindowLongW(search.found, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+            std::printf("%ld %ld %ld %ld %d\n", origin.x, origin.y, r.right, r.bottom,
+                        topmost ? 1 : 0);
             return 0;
         }
         Sleep(100);
