@@ -5,7 +5,9 @@
 //       "release 3 100 300", "key F11", "key Return", typed characters as "key R"),
 //       after a first line "ready".
 //   vellaro_win_target client TITLE   prints "X Y W H T", the client area of the shown
-//       window whose title begins so, in screen pixels, and T 1 when it is topmost, once there is
+//       window whose title begins so, in screen pixels, and T 1 when it is topmost
+//   vellaro_win_target key F2   presses and releases a function key through
+//       SendInput, into the window in front, once there is
 //       one (15 s at most): Wine draws the frames itself on an X server without a window manager.
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -112,12 +114,31 @@ int clientArea(const char* titlePrefix) {
     return 1;
 }
 
+// A function key through SendInput, into the window in front.
+int pressKey(const char* name) {
+    const int n = name[0] == 'F' ? std::atoi(name + 1) : 0;
+    if (n < 1 || n > 24) {
+        return 2;
+    }
+    INPUT in[2] = {};
+    for (INPUT& i : in) {
+        i.type = INPUT_KEYBOARD;
+        i.ki.wVk = WORD(VK_F1 + n - 1);
+        i.ki.wScan = WORD(MapVirtualKeyW(i.ki.wVk, MAPVK_VK_TO_VSC));
+    }
+    in[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    return SendInput(2, in, sizeof(INPUT)) == 2 ? 0 : 1;
+}
+
 int main(int argc, char** argv) {
     if (argc == 3 && std::strcmp(argv[1], "client") == 0) {
         return clientArea(argv[2]);
     }
+    if (argc == 3 && std::strcmp(argv[1], "key") == 0) {
+        return pressKey(argv[2]);
+    }
     if (argc != 5) {
-        std::fputs("usage: vellaro_win_target X Y W H | client TITLE\n", stderr);
+        std::fputs("usage: vellaro_win_target X Y W H | client TITLE | key FN\n", stderr);
         return 2;
     }
     const HINSTANCE instance = GetModuleHandleW(nullptr);
