@@ -51,7 +51,7 @@ start_xvfb() {
         >"$log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 1 100); do
-        n=$(tr -dc '0-9' <"$log.display" 2>/dev/null)
+        n=$(tr -dc '0-9' 2>/dev/null <"$log.display")
         if [ -n "$n" ] && xdpyinfo -display ":$n" >/dev/null 2>&1; then
             export DISPLAY=":$n"
             unset WAYLAND_DISPLAY
