@@ -70,10 +70,11 @@ cd "$work/build"
     -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >"$work/configure.log" 2>&1 ||
     { tail -n 40 "$work/configure.log" >&2; exit 1; }
 echo "Qt for Windows: configured after $((SECONDS - began)) s"
-# A line per 50 of ninja's steps (about one a minute on two cores), every other line
-# (warnings, errors) as it comes.
-cmake --build . --parallel "$(nproc)" |
-    awk '!/^\[[0-9]+\/[0-9]+\]/ || ++n % 50 == 0 { print; fflush() }'
+# A line per 50 of ninja's steps (about one a minute on two cores); Qt's thousands
+# of warnings stay in the log, which is shown from the first failure on.
+cmake --build . --parallel "$(nproc)" 2>&1 | tee "$work/build.log" |
+    awk '/^\[[0-9]+\/[0-9]+\]/ && ++n % 50 == 0 { print; fflush() }' ||
+    { sed -n '/^FAILED:/,$p' "$work/build.log" | grep -v 'Wattributes\|^ *[0-9]* |\|^ *|' | head -n 60 >&2; exit 1; }
 cmake --install . >/dev/null
 # Licence texts for the zip.
 mkdir -p "$dest/licences"
