@@ -4,9 +4,9 @@
 # wind box and the pointer on the target, F2 must click through the target's menu
 # at the macro's positions, in order, and bring the pointer back; F4 must open the
 # menu and leave the pointer on its entry. The data folder comes from --data.
-# (Keys after a click, as F5 sends them, are not checked here: on an X server
-# without a window manager Wine now and then moves the front window back after a
-# click into another program, and the keys go astray.)
+# (Keys after a click, as F5 sends them, are not checked here: under Wine on an X
+# server without a window manager, keys sent right after a click into another
+# program now and then go astray, in two runs of six.)
 set -u
 zip=${1:?usage: input.sh ZIP path/to/vellaro_win_target.exe}
 helper=${2:?usage: input.sh ZIP path/to/vellaro_win_target.exe}
