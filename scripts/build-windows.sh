@@ -53,8 +53,8 @@ while [ ${#queue[@]} -gt 0 ]; do
     done
 done
 cp data/windows/vellaro.ico "$stage/"
-# Windows editors and Explorer want CR LF.
-sed 's/$/\r/' scripts/windows/LIESMICH.txt >"$stage/LIESMICH.txt"
+# In the console's own form for Windows text: Windows-1252 with CR LF.
+sed 's/$/\r/' scripts/windows/LIESMICH.txt | iconv -f UTF-8 -t WINDOWS-1252 >"$stage/LIESMICH.txt"
 licences=$stage/licences
 cp data/debian/copyright "$licences/Vellaro.txt"
 mkdir "$licences/Qt"
