@@ -95,12 +95,12 @@ screenshot() {
 }
 
 # Service addresses on a closed local port and no link to the ATC client, so a
-# test reaches no outside host.
+# test reaches no outside host; the classic Berlin, whose layout the tests click.
 write_services() {
     local service
     for service in ivao-metar noaa-metar ivao-network-metar whazzup whazzup-fallback \
         update public-address; do
         printf '%s=http://127.0.0.1:9/%s?id={icao}\r\n' "$service" "$service"
     done >"$1/services.txt"
-    printf 'atc-client=off\r\n' >>"$1/services.txt"
+    printf 'atc-client=off\r\nprofile=classic\r\n' >>"$1/services.txt"
 }
