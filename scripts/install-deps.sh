@@ -2,6 +2,8 @@
 # Installs the Debian packages Vellaro needs to build, run and test, when missing:
 # also clang (fuzzing, clang-tidy), the Debian packaging tools and the MinGW cross
 # compiler that checks the Windows backend.
+#   scripts/install-deps.sh --windows   also what the Windows build and its tests
+#                                       under Wine need (scripts/build-windows.sh)
 set -euo pipefail
 
 packages=(
@@ -17,6 +19,17 @@ packages=(
   dpkg-dev file lintian
   g++-mingw-w64-x86-64
 )
+if [ "${1:-}" = "--windows" ]; then
+  packages+=(
+    # The cross build of Qt: the -posix compilers, Qt's own source (dpkg-source
+    # unpacks it), the host Qt's tools, and Wine's tablet headers for the platform plugin.
+    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+    ninja-build dpkg-dev qt6-base-dev-tools libwine-dev zip unzip
+    # Running it: Wine (64-bit only) with the TLS library of its Schannel, and the
+    # screenshot of its window.
+    wine wine64 libgnutls30 x11-apps netpbm
+  )
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,7 +39,7 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "All build and test packages are installed."
+  echo "All needed packages are installed."
   exit 0
 fi
 

@@ -8,6 +8,8 @@
 #     3. clang-tidy over every source
 #     4. the Debian package: built, checked by lintian, unpacked with dpkg -x and
 #        started under Xvfb
+#     5. the Windows build (scripts/build-windows.sh, with Qt cross-built once into
+#        a cache) and its tests under Wine
 # With --full every stage runs even when an earlier one failed, and the last line
 # counts all checks in ctest's summary form.
 set -uo pipefail
@@ -110,6 +112,25 @@ if deb=$(scripts/package.sh); then
     count_one $? "package check"
 else
     count_one 1 "package build"
+fi
+
+stage "5. Windows build and tests under Wine" "Windows build and Wine tests"
+if scripts/build-windows.sh; then
+    (cd build/windows/cross && ctest --output-on-failure --timeout 300 -j "$jobs") |
+        tee "$logs/windows.log"
+    count_ctest "$logs/windows.log" "Windows tests under Wine"
+    # Every scenario file gives the same result under Wine as on Linux.
+    results() {
+        sed -nE "s#.*Test +\#[0-9]+: $2scenario/([^ ]+) \.+ *(\*\*\*)?([A-Za-z]+).*#\1 \3#p" "$1" | sort
+    }
+    linux=$(results "$logs/debug.log" "")
+    wine=$(results "$logs/windows.log" "wine/")
+    echo "scenario files passed: $(grep -c ' Passed$' <<<"$linux") of $(grep -c . <<<"$linux") on Linux," \
+        "$(grep -c ' Passed$' <<<"$wine") of $(grep -c . <<<"$wine") under Wine"
+    [ -n "$wine" ] && [ "$linux" = "$wine" ]
+    count_one $? "scenario results under Wine differ from Linux"
+else
+    count_one 1 "Windows build"
 fi
 
 stage "summary"

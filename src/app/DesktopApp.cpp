@@ -37,6 +37,7 @@ int runDesktop(int argc, char** argv) {
         std::fputs(problem.toLocal8Bit().constData(), stderr);
         return 1;
     }
+    native::routeQtMessages();
     std::jthread fonts = native::warmUpFonts();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vellaro"));

@@ -17,6 +17,10 @@ QFont FrontEnd::classicFont() {
     // close to the 8 point interface font the layout was drawn for. One family keeps
     // font matching at start-up short.
     QFont f(QStringLiteral("Liberation Sans"));
+#ifdef Q_OS_WIN
+    // Not on Windows as a rule; Arial has the same widths.
+    f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+#endif
     f.setPixelSize(11);
     f.setStyleHint(QFont::SansSerif);
     return f;

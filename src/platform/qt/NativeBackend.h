@@ -29,10 +29,15 @@ bool setTopMost(QWindow& window, bool on);
 // The result is waited for when it is destroyed; empty where there is nothing to read.
 std::jthread warmUpFonts();
 
+// Sends Qt's own warnings to standard error where the system would lose them (a
+// windowed program on Windows hands them to the debugger only). Before QApplication.
+void routeQtMessages();
+
 // Empty when a graphical display can be reached; otherwise what to tell the user.
 QString missingDisplayMessage();
 
-// Where the ATC client keeps its text-macro file on this platform.
+// Where the ATC client keeps its text-macro file on this platform (the first place
+// that holds one, else the usual place).
 QString proControllerMacroFile();
 
 // Runs onTerminate on the user interface thread when the system asks the program to

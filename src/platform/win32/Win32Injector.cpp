@@ -112,6 +112,8 @@ void waitUntilTaken() {
     }
 }
 
+constexpr unsigned long long kKnownPositionMs = 1000;
+
 } // namespace
 
 QPoint Win32Injector::cursorPos() const {
@@ -119,11 +121,15 @@ QPoint Win32Injector::cursorPos() const {
     if (!GetCursorPos(&p)) {
         return {};
     }
-    return {int(p.x), int(p.y)};
+    known_ = {int(p.x), int(p.y)};
+    knownAt_ = GetTickCount64();
+    return known_;
 }
 
 void Win32Injector::setCursorPos(int x, int y) {
     SetCursorPos(x, y);
+    known_ = {x, y};
+    knownAt_ = GetTickCount64();
 }
 
 void Win32Injector::mouse(MouseAction action) {
@@ -142,6 +148,21 @@ void Win32Injector::mouse(MouseAction action) {
     case MouseAction::RightUp:
         in.mi.dwFlags = MOUSEEVENTF_RIGHTUP;
         break;
+    }
+    // Within a macro's steps the click goes with the position the macro put the
+    // pointer at, in the 0..65535 units of the whole desktop (rounded up, so that
+    // the system's rounding down gives the pixel back). Later it is a plain click
+    // wherever the pointer is.
+    if (knownAt_ != 0 && GetTickCount64() - knownAt_ < kKnownPositionMs) {
+        const int left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+        const int top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+        const int width = GetSystemMetrics(SM_CXVIRTUALSCREEN);
+        const int height = GetSystemMetrics(SM_CYVIRTUALSCREEN);
+        if (width > 0 && height > 0) {
+            in.mi.dx = LONG(((long long)(known_.x() - left) * 65536 + width - 1) / width);
+            in.mi.dy = LONG(((long long)(known_.y() - top) * 65536 + height - 1) / height);
+            in.mi.dwFlags |= MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
+        }
     }
     SendInput(1, &in, sizeof(INPUT));
 }

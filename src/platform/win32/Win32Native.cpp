@@ -1,7 +1,11 @@
 #include "platform/qt/NativeBackend.h"
 #include "platform/win32/Win32Injector.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QWindow>
+
+#include <cstdio>
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -32,13 +36,41 @@ bool setTopMost(QWindow& window, bool on) {
                         SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE) != 0;
 }
 
+void routeQtMessages() {
+    // Started from a terminal (or under Wine) a windowed program still has a standard
+    // error; Qt's default handler would only call OutputDebugString.
+    const HANDLE err = GetStdHandle(STD_ERROR_HANDLE);
+    if (err == nullptr || err == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::fflush(stderr);
+    });
+}
+
 QString missingDisplayMessage() {
     return {}; // a Windows desktop always has one
 }
 
 QString proControllerMacroFile() {
-    // Where the ATC client installs itself on a German Windows.
-    return QStringLiteral("c:/Programme/ProController/shortcut.txt");
+    // The classic place on a German Windows; "Programme" is only a link to the 64-bit
+    // program folder there, so the 32-bit client's own folder is looked at as well.
+    const QString classic = QStringLiteral("c:/Programme/ProController/shortcut.txt");
+    QStringList candidates{classic};
+    for (const char* variable : {"ProgramFiles(x86)", "ProgramFiles"}) {
+        const QString folder = qEnvironmentVariable(variable);
+        if (!folder.isEmpty()) {
+            candidates << QDir::fromNativeSeparators(folder) +
+                              QStringLiteral("/ProController/shortcut.txt");
+        }
+    }
+    for (const QString& file : candidates) {
+        if (QFileInfo::exists(file)) {
+            return file;
+        }
+    }
+    return classic;
 }
 
 void onTerminationRequest(std::function<void()>) {

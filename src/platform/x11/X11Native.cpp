@@ -113,6 +113,10 @@ QString missingDisplayMessage() {
         .arg(de, en);
 }
 
+void routeQtMessages() {
+    // Qt writes to standard error here already.
+}
+
 QString proControllerMacroFile() {
     // The ATC client runs under Wine here; its folder is the Windows one inside the prefix.
     QString prefix = qEnvironmentVariable("WINEPREFIX");
