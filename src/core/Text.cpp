@@ -57,6 +57,18 @@ QString trim(const QString& s) {
     return s.mid(b, e - b);
 }
 
+bool allDigits(const QString& s) {
+    if (s.isEmpty()) {
+        return false;
+    }
+    for (const QChar c : s) {
+        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
+            return false;
+        }
+    }
+    return true;
+}
+
 double numericValue(const QString& s) {
     qsizetype i = 0;
     while (i < s.size() && s[i] == QLatin1Char(' ')) {

@@ -19,6 +19,8 @@ QString trim(const QString& s);
 // The number at the start of a text: leading blanks skipped, then an optional sign,
 // digits and at most one decimal point; 0 when the text does not begin with a number.
 double numericValue(const QString& s);
+// True for a text of the digits 0 to 9 alone, at least one ("0500"; not "", " 5", "5a").
+bool allDigits(const QString& s);
 // A number as text: a blank (or "-") first, at most 15 significant digits, no trailing
 // zeros, no "0" before the point of values below 1 (" 1013", "-5", " .5", " 0").
 QString formatLikeStr(double v);

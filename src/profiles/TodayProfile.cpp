@@ -22,18 +22,6 @@ const char* const kStartFiles[] = {"airlines.txt", "shortcut.txt", "rwy.txt",
                                    "metar.txt",    "control.txt",  "ils.txt",
                                    "freq1.txt",    "freq2.txt",    "ICAO.txt"};
 
-bool allDigits(const QString& s) {
-    if (s.isEmpty()) {
-        return false;
-    }
-    for (QChar c : s) {
-        if (!c.isDigit()) {
-            return false;
-        }
-    }
-    return true;
-}
-
 struct RunwayLine {
     QString landing;
     QString takeoff;
@@ -123,8 +111,8 @@ void TodayProfile::chooseRunways(const QStringList& lines, const QString& statio
             break;
         }
     }
-    const bool measured =
-        allDigits(windDirection) && allDigits(windSpeed) && text::numericValue(windSpeed) > 0;
+    const bool measured = text::allDigits(windDirection) && text::allDigits(windSpeed) &&
+                          text::numericValue(windSpeed) > 0;
     if (!measured) {
         // Variable or calm: the preferred direction, or the compass split without one.
         if (preferred != nullptr) {

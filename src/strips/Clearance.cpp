@@ -26,18 +26,6 @@ namespace {
 
 constexpr qsizetype kWaypointLabelLength = 12;
 
-bool allDigits(const QString& s) {
-    if (s.isEmpty()) {
-        return false;
-    }
-    for (QChar c : s) {
-        if (c < QLatin1Char('0') || c > QLatin1Char('9')) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 Clearance::Clearance(MainWindow& window, Clipboard& clipboard, AtcClient& atc,
@@ -70,7 +58,7 @@ void Clearance::labelClearance(int n) {
     }
     // The climb in hundreds of feet: 5000 -> 50.
     const QString climb = w_.Text12.text().trimmed();
-    if (allDigits(climb)) {
+    if (text::allDigits(climb)) {
         note(atc_.labelAltitude(callsign, QString::number(qRound(climb.toDouble() / 100))));
     }
     w_.Text9[n].setToolTip(refusal.isNull() ? QString()
